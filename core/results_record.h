@@ -1,0 +1,28 @@
+// A results window without a window: the texts of its boxes and whether the awl labels show,
+// as a freshly started program has them until a calculation writes into them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/results_view.h"
+
+namespace nasibar {
+
+struct ResultsRecord final : ResultsView {
+    std::string report;     // the report box, "\r\n" before every line
+    std::string base;       // the base box
+    std::string awl = " ";  // the awl box holds one blank until a calculation empties it
+    bool awlLabelsVisible = false;
+
+    void appendReportLine(std::string_view line) override {
+        report += "\r\n";
+        report += line;
+    }
+    void clearReport() override { report.clear(); }
+    void setBaseBox(std::string_view text) override { base = text; }
+    void setAwlBox(std::string_view text) override { awl = text; }
+    void showAwlLabels() override { awlLabelsVisible = true; }
+};
+
+}  // namespace nasibar

@@ -1,0 +1,118 @@
+// The share rules: the derived case flags and one rule section per class of heir.
+//
+// A rule section is a table of rows tested from the top; the first row that holds decides, and a
+// field that its row does not name keeps its value. Rows only ever set flags to true.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+
+#include "core/case_state.h"
+
+namespace nasibar {
+
+// Sets each derived case flag whose condition holds; never sets one to false.
+void deriveCaseFlags(CaseState& state, const CaseInput& input);
+
+// Runs the rule section of every present class, in the fixed order of the sections.
+void runRuleSections(CaseState& state, const CaseInput& input);
+
+using RuleSection = void (*)(CaseState&, const CaseInput&);
+
+struct RuleStep {
+    HeirKind kind;        // the section runs only when this class is present
+    RuleSection section;
+};
+
+// The order of the sections. Later sections read flags and verdicts that earlier ones wrote.
+extern const std::array<RuleStep, heirKindCount> ruleSectionOrder;
+
+// The rule sections, one group of heirs to a file.
+void husbandSection(CaseState&, const CaseInput&);              // spouses
+void wifeSection(CaseState&, const CaseInput&);
+void fatherSection(CaseState&, const CaseInput&);               // father and grandfather
+void grandfatherSection(CaseState&, const CaseInput&);
+void motherSection(CaseState&, const CaseInput&);               // mother and grandmothers
+void paternalGrandmotherSection(CaseState&, const CaseInput&);
+void maternalGrandmotherSection(CaseState&, const CaseInput&);
+void daughterSection(CaseState&, const CaseInput&);             // daughters, son's daughters
+void sonsDaughterSection(CaseState&, const CaseInput&);
+void sonSection(CaseState&, const CaseInput&);                  // sons and son's sons
+void sonsSonSection(CaseState&, const CaseInput&);
+void fullSisterSection(CaseState&, const CaseInput&);           // full siblings
+void fullBrotherSection(CaseState&, const CaseInput&);
+void paternalBrotherSection(CaseState&, const CaseInput&);      // paternal siblings
+void paternalSisterSection(CaseState&, const CaseInput&);
+void maternalSisterSection(CaseState&, const CaseInput&);       // maternal siblings
+void maternalBrotherSection(CaseState&, const CaseInput&);
+void fullBrothersSonSection(CaseState&, const CaseInput&);      // nephews, uncles, cousins
+void paternalBrothersSonSection(CaseState&, const CaseInput&);
+void paternalUncleSection(CaseState&, const CaseInput&);
+void paternalUnclesSonSection(CaseState&, const CaseInput&);
+
+// Helpers for the conditions of the rows.
+
+// Some class of the list is present.
+inline bool anyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds) {
+    for (const HeirKind kind : kinds) {
+        if (input.isPresent(kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// No class other than `self` is present: none of the other check boxes is ticked and neither
+// spouse is selected.
+inline bool noOtherClassPresent(const CaseInput& input, HeirKind self) {
+    for (const HeirKind kind : allHeirKinds) {
+        if (kind != self && input.isPresent(kind)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The sentence for one person or for several, by the class's own count.
+struct Sentences {
+    std::string_view one;
+    std::string_view several;
+};
+inline std::string_view byCount(const CaseInput& input, HeirKind kind, Sentences s) {
+    return input.isOne(kind) ? s.one : s.several;
+}
+
+// The class takes the whole estate alone.
+inline void makeSoleHeir(CaseState& state, HeirKind kind, std::string_view verdict) {
+    HeirResult& h = state.heir(kind);
+    h.verdict = verdict;
+    h.soleHeir = true;
+    h.denominator = CaseValue::integer(1);
+    state.soleHeirCase = true;
+}
+
+// The class is excluded by another heir.
+inline void exclude(CaseState& state, HeirKind kind, std::string_view verdict) {
+    HeirResult& h = state.heir(kind);
+    h.verdict = verdict;
+    h.blocked = true;
+}
+
+// The class takes a fixed fraction of the estate.
+inline void giveFraction(CaseState& state, HeirKind kind, std::string_view verdict, int numerator,
+                         int denominator) {
+    HeirResult& h = state.heir(kind);
+    h.verdict = verdict;
+    h.share = CaseValue::fraction(numerator, denominator);
+    h.denominator = CaseValue::integer(denominator);
+}
+
+// The class takes the remainder after the fixed shares.
+inline void makeResiduary(CaseState& state, HeirKind kind, std::string_view verdict) {
+    HeirResult& h = state.heir(kind);
+    h.verdict = verdict;
+    h.residuary = true;
+    h.denominator = CaseValue::integer(1);
+}
+
+}  // namespace nasibar

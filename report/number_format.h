@@ -1,0 +1,25 @@
+// The text form of the numbers on the report, as the general number-to-text conversion of the
+// desktop gives them under the user's regional settings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/case_value.h"
+
+namespace nasibar {
+
+struct NumberFormat {
+    std::string decimalSeparator = ".";  // from the regional settings
+};
+
+// An integer: its decimal digits, a minus sign in front when negative. A double: at most 15
+// significant digits, rounded at the fifteenth; no group separators; no trailing zeros and no
+// separator for a whole number; exponent form (1E+15, 1.5E-05) from 10^15 up and below 10^-4.
+// A single likewise with 7 significant digits. An unset value is the empty text.
+std::string numberText(CaseValue value, const NumberFormat& format);
+
+// The decimal separator of the user's regional settings (LC_NUMERIC), "." where none is set.
+std::string systemDecimalSeparator();
+
+}  // namespace nasibar
