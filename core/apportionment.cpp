@@ -1,1 +1,373 @@
-// placeholder
+#include "core/apportionment.h"
+
+#include <string>
+
+#include "core/checks.h"
+#include "report/number_format.h"
+
+namespace nasibar {
+
+using K = HeirKind;
+
+namespace {
+
+CaseValue one() { return CaseValue::integer(1); }
+
+// The double sum of the shares of the listed classes, added in the order given.
+template <std::size_t N>
+CaseValue sumOfShares(const CaseState& state, const std::array<HeirKind, N>& order) {
+    CaseValue sum = CaseValue::real(0.0);
+    for (const HeirKind kind : order) {
+        sum = sum + state.heir(kind).share;
+    }
+    return sum;
+}
+
+// The order in which the shares are counted: the spouses first, then the catalogue's order.
+constexpr std::array<HeirKind, heirKindCount> countingOrder{
+    K::Husband,         K::Wife,
+    K::Father,          K::Mother,
+    K::Daughter,        K::SonsDaughter,
+    K::FullSister,      K::PaternalSister,
+    K::MaternalSister,  K::Grandfather,
+    K::PaternalGrandmother, K::Son,
+    K::SonsSon,         K::PaternalBrother,
+    K::FullBrother,     K::MaternalBrother,
+    K::MaternalGrandmother, K::FullBrothersSon,
+    K::PaternalBrothersSon, K::PaternalUncle,
+    K::PaternalUnclesSon,
+};
+
+// The order of the sum of every share but the full siblings'.
+constexpr std::array<HeirKind, heirKindCount - 2> orderWithoutFullSiblings{
+    K::Husband,         K::Wife,
+    K::Father,          K::Mother,
+    K::Daughter,        K::SonsDaughter,
+    K::PaternalSister,  K::MaternalSister,
+    K::Grandfather,     K::PaternalGrandmother,
+    K::Son,             K::SonsSon,
+    K::PaternalBrother, K::MaternalBrother,
+    K::MaternalGrandmother, K::FullBrothersSon,
+    K::PaternalBrothersSon, K::PaternalUncle,
+    K::PaternalUnclesSon,
+};
+
+// The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
+constexpr std::array soleHeirOrder{
+    K::Husband,         K::Wife,        K::Father,          K::Mother,
+    K::Daughter,        K::SonsDaughter, K::PaternalSister, K::Grandfather,
+    K::PaternalGrandmother, K::Son,     K::SonsSon,         K::PaternalBrother,
+    K::FullBrother,     K::FullBrothersSon, K::PaternalBrothersSon, K::PaternalUncle,
+    K::PaternalUnclesSon,
+};
+
+// Whether a class takes part in the least common multiple of the base.
+bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& input) {
+    if (!input.isPresent(kind)) {
+        return false;
+    }
+    const HeirResult& h = state.heir(kind);
+    switch (kind) {
+        case K::Husband:
+        case K::Wife:
+        case K::Father:
+        case K::Mother:
+            return true;
+        case K::Daughter:
+        case K::Son:
+            return !state.daughtersWithSon;
+        case K::SonsDaughter:
+            return !state.sonsDaughtersWithSonsSon && !h.blocked;
+        case K::SonsSon:
+            return !h.blocked && !state.sonsDaughtersWithSonsSon;
+        case K::FullSister:
+            return !h.blocked && !state.fullSisterWithDaughters;
+        case K::PaternalSister:
+            return !state.paternalSisterWithDaughters && !h.blocked;
+        case K::MaternalSister:
+            return !h.blocked && !state.maternalSiblingsShareThird;
+        case K::MaternalGrandmother:
+            return !h.blocked && !state.grandmothersShareThird;
+        default:
+            return !h.blocked;
+    }
+}
+
+// The classes of the least common multiple, in the order they are visited.
+constexpr std::array<HeirKind, heirKindCount> baseOrder{
+    K::Husband,         K::Wife,
+    K::Father,          K::Mother,
+    K::Daughter,        K::SonsDaughter,
+    K::FullSister,      K::PaternalSister,
+    K::MaternalSister,  K::Grandfather,
+    K::PaternalGrandmother, K::Son,
+    K::SonsSon,         K::PaternalBrother,
+    K::FullBrother,     K::MaternalBrother,
+    K::MaternalGrandmother, K::FullBrothersSon,
+    K::PaternalBrothersSon, K::PaternalUncle,
+    K::PaternalUnclesSon,
+};
+
+}  // namespace
+
+void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
+    if (modulo(x, y).isZero()) {
+        state.gcdResult = y;
+    } else if (modulo(y, x).isZero()) {
+        state.gcdResult = x;
+    } else if (y > x) {
+        const CaseValue r = modulo(y, x);
+        asll(state, x, r);
+    } else {
+        const CaseValue r = modulo(x, y);
+        asll(state, y, r);
+    }
+}
+
+bool computeBase(CaseState& state, const CaseInput& input) {
+    state.base = one();
+    for (const HeirKind kind : soleHeirOrder) {
+        HeirResult& h = state.heir(kind);
+        if (h.soleHeir) {
+            state.base = h.denominator;
+            switch (kind) {
+                case K::Husband:
+                case K::Wife:
+                case K::Father:
+                case K::Mother:
+                case K::Grandfather:
+                case K::PaternalGrandmother:
+                    h.share = one();
+                    break;
+                default:
+                    break;
+            }
+            return false;
+        }
+    }
+    for (const HeirKind kind : baseOrder) {
+        if (!takesPartInBase(kind, state, input)) {
+            continue;
+        }
+        const CaseValue denominator = state.heir(kind).denominator;
+        // A class without a denominator cannot enter the least common multiple; the rules give
+        // every class that takes part one, so this only guards against a division by zero.
+        if (rounded(denominator).isZero() || rounded(state.base).isZero()) {
+            continue;
+        }
+        asll(state, state.base, denominator);
+        if (state.gcdResult.isZero()) {
+            continue;
+        }
+        state.base = quotient(state.base * denominator, state.gcdResult);
+    }
+    return true;
+}
+
+void convertToShares(CaseState& state, const CaseInput& input) {
+    const CaseValue base = state.base;
+    auto times = [&](HeirKind kind) { state.heir(kind).share = state.heir(kind).share * base; };
+    auto roundedTimes = [&](HeirKind kind) {
+        state.heir(kind).share = rounded(state.heir(kind).share * base);
+    };
+
+    times(K::Husband);
+    times(K::Wife);
+    if (input.isPresent(K::Father) && !state.heir(K::Father).residuary) {
+        times(K::Father);
+    }
+    roundedTimes(K::Mother);
+    roundedTimes(K::Daughter);
+    if (input.isPresent(K::Grandfather) && !state.heir(K::Grandfather).residuary) {
+        times(K::Grandfather);
+    }
+    for (const HeirKind kind : {K::PaternalSister, K::MaternalSister, K::SonsDaughter,
+                                K::PaternalGrandmother, K::SonsSon, K::PaternalBrother}) {
+        times(kind);
+    }
+    roundedTimes(K::MaternalBrother);
+    for (const HeirKind kind : {K::MaternalGrandmother, K::FullBrothersSon, K::PaternalBrothersSon,
+                                K::PaternalUncle, K::PaternalUnclesSon}) {
+        times(kind);
+    }
+    // The son takes only the remainder.
+
+    state.sumWithoutFullSiblings = sumOfShares(state, orderWithoutFullSiblings);
+
+    if (input.isPresent(K::FullSister) && input.isPresent(K::FullBrother) &&
+        (input.isPresent(K::MaternalSister) || input.isPresent(K::MaternalBrother))) {
+        checkFullSiblings(state, input);
+    } else {
+        roundedTimes(K::FullSister);
+        times(K::FullBrother);
+    }
+}
+
+void countShares(CaseState& state) { state.totalShares = rounded(sumOfShares(state, countingOrder)); }
+
+void checkFullSiblings(CaseState& state, const CaseInput& input) {
+    if (state.base.toDouble() != state.sumWithoutFullSiblings.toDouble()) {
+        return;
+    }
+    HeirResult& sister = state.heir(K::FullSister);
+    HeirResult& brother = state.heir(K::FullBrother);
+    sister.share = CaseValue::integer(0);
+    brother.share = CaseValue::integer(0);
+    sister.verdict = input.isOne(K::FullSister) ? "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة"
+                                                : "لا شيء للأخوات الشقيقات";
+    sister.nothingLeft = true;
+    brother.verdict = input.isOne(K::FullBrother) ? "لا شيء للأخ الشقيق لاستغراق أصحاب الفروض التركة"
+                                                  : "لا شيء للإخوة الأشقاء";
+    brother.nothingLeft = true;
+}
+
+void splitTwoToOne(CaseState& state, HeirKind female, HeirKind male, std::string_view femaleCount,
+                   std::string_view maleCount) {
+    const CaseValue f = CaseValue::real(countValue(femaleCount));
+    const CaseValue m = CaseValue::real(countValue(maleCount));
+    // The checks make both counts at least 1, so the divisor is at least 3.
+    const CaseValue unit = quotient(state.remainder, m + m + f);
+    state.heir(male).share = unit * CaseValue::integer(2) * m;
+    state.heir(female).share = f * unit;
+}
+
+void settleResidue(CaseState& state, const CaseInput& input) {
+    const CaseValue base = state.base;
+    const CaseValue total = state.totalShares;
+    const bool belowBase = total < base;
+    auto residuary = [&](HeirKind kind) { return state.heir(kind).residuary; };
+
+    // 1. The son's remainder.
+    if (residuary(K::Son)) {
+        state.heir(K::Son).share = base - total;
+    }
+
+    // 2. Lone residuaries, or nothing left for them.
+    if (belowBase) {
+        for (const HeirKind kind : {K::Grandfather, K::Father}) {
+            HeirResult& h = state.heir(kind);
+            if (h.residuary) {
+                h.share = base - total;
+            }
+            h.share = rounded(h.share);
+        }
+        for (const HeirKind kind : {K::FullBrothersSon, K::PaternalBrothersSon, K::PaternalBrother,
+                                    K::PaternalUncle, K::PaternalUnclesSon}) {
+            if (residuary(kind)) {
+                state.heir(kind).share = base - total;
+            }
+        }
+    } else {
+        struct NothingLeft {
+            HeirKind kind;
+            std::string_view verdict;
+        };
+        static constexpr NothingLeft nothingLeft[] = {
+            {K::PaternalBrother, "لا شيء للأخ من أب لاستغراق الفروض التركة"},
+            {K::FullBrothersSon, "لا شيء لابن الأخ الشقيق لاستغراق الفروض التركة"},
+            {K::PaternalBrothersSon, "لا شيء لابن الأخ لأب لاستغراق الفروض التركة"},
+            {K::SonsSon, "لا شيء لابن الابن لاستغراق الفروض التركة"},
+            {K::FullBrother, "لا شيء للأخ الشقيق لاستغراق الفروض التركة"},
+            {K::PaternalUncle, "لا شيء للعم لاستغراق الفروض التركة"},
+            {K::PaternalUnclesSon, "لا شيء لابن العم لاستغراق الفروض التركة"},
+        };
+        for (const auto& row : nothingLeft) {
+            if (residuary(row.kind)) {
+                state.heir(row.kind).verdict = row.verdict;
+                state.heir(row.kind).nothingLeft = true;
+            }
+        }
+    }
+
+    // 3. A paternal sister beside daughters takes the residue.
+    if (state.paternalSisterWithDaughters && belowBase) {
+        state.heir(K::PaternalSister).share = base - total;
+    }
+
+    // 4. The remainder, when a male class that can take it is present.
+    for (const HeirKind kind : {K::Father, K::Grandfather, K::Son, K::SonsSon, K::PaternalBrother,
+                                K::FullBrother, K::FullBrothersSon, K::PaternalBrothersSon,
+                                K::PaternalUncle, K::PaternalUnclesSon}) {
+        if (input.isPresent(kind)) {
+            state.hasMaleResiduary = true;
+        }
+    }
+    if (state.hasMaleResiduary && belowBase) {
+        state.remainder = base - total;
+    }
+
+    // 5. A sixth and the residue; a full sister beside daughters.
+    if (belowBase) {
+        for (const HeirKind kind : {K::Father, K::Grandfather}) {
+            HeirResult& h = state.heir(kind);
+            if (h.fixedAndResiduary) {
+                h.share = (base + h.share) - total;
+                h.tookRemainder = true;
+            }
+        }
+        if (state.fullSisterWithDaughters) {
+            state.heir(K::FullSister).share = base - total;
+        }
+    }
+
+    // 6. A spouse with both parents: the mother takes a third of what the spouse leaves.
+    if (state.motherThirdOfRemainder) {
+        if (input.isPresent(K::Husband)) {
+            state.base = CaseValue::integer(6);
+            state.heir(K::Husband).share = CaseValue::integer(3);
+        }
+        if (input.isPresent(K::Wife)) {
+            state.base = CaseValue::integer(4);
+        }
+        state.heir(K::Mother).share = CaseValue::integer(1);
+        state.heir(K::Father).share = CaseValue::integer(2);
+    }
+
+    // 7. The 2:1 splits of the remainder.
+    struct Group {
+        bool CaseState::*flag;
+        HeirKind female;
+        HeirKind male;
+    };
+    static constexpr Group groups[] = {
+        {&CaseState::daughtersWithSon, K::Daughter, K::Son},
+        {&CaseState::fullSistersWithBrother, K::FullSister, K::FullBrother},
+        {&CaseState::paternalSistersWithBrother, K::PaternalSister, K::PaternalBrother},
+        {&CaseState::sonsDaughtersWithSonsSon, K::SonsDaughter, K::SonsSon},
+    };
+    for (const Group& g : groups) {
+        if (state.*g.flag) {
+            splitTwoToOne(state, g.female, g.male, input.count[g.female], input.count[g.male]);
+        }
+    }
+
+    // 8. Recount.
+    countShares(state);
+}
+
+void announceAwl(CaseState& state, const CaseInput& input, ResultsView& view) {
+    if (!state.soleHeirCase && state.totalShares > state.base) {
+        std::string notice = " وعالت إلى  ";
+        notice += numberText(state.totalShares, NumberFormat{});
+        view.setAwlBox(notice);
+        view.showAwlLabels();
+    }
+    if (state.totalShares < state.base) {
+        struct LoneResiduary {
+            HeirKind sister;
+            HeirKind brother;
+        };
+        static constexpr LoneResiduary lone[] = {
+            {K::SonsDaughter, K::SonsSon},
+            {K::PaternalSister, K::PaternalBrother},
+            {K::FullSister, K::FullBrother},
+        };
+        for (const auto& row : lone) {
+            if (!input.isPresent(row.sister) && state.heir(row.brother).residuary) {
+                state.heir(row.brother).share = state.remainder;
+            }
+        }
+    }
+}
+
+}  // namespace nasibar

@@ -11,8 +11,8 @@ namespace nasibar {
 void asll(CaseState& state, const CaseValue& x, const CaseValue& y);
 
 // The base: from the sole heir, or the least common multiple of the denominators of the classes
-// that take part.
-void computeBase(CaseState& state, const CaseInput& input);
+// that take part. True when no sole heir decided it, so that the fractions are to be converted.
+bool computeBase(CaseState& state, const CaseInput& input);
 
 // Each class's fraction becomes its number of shares of the base (least-common-multiple path).
 void convertToShares(CaseState& state, const CaseInput& input);

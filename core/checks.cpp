@@ -1,8 +1,5 @@
 #include "core/checks.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
 
 namespace nasibar {
 
@@ -22,19 +19,6 @@ bool allAsciiDigits(std::string_view text) {
 // One or two ASCII digits, the first of them not 0: the counts 1 to 99.
 bool isWellFormedCount(std::string_view text) {
     return (text.size() == 1 || text.size() == 2) && allAsciiDigits(text) && text.front() != '0';
-}
-
-// Parses digits into a double, rounding to nearest; an infinity when the digits exceed a double.
-double parseDigits(std::string_view digits) {
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        return HUGE_VAL;
-    }
-    if (ec != std::errc() || ptr != digits.data() + digits.size()) {
-        return std::nan("");
-    }
-    return value;
 }
 
 }  // namespace
@@ -71,17 +55,10 @@ std::optional<std::string_view> checkCaseInput(const CaseInput& input) {
     if (!allAsciiDigits(input.estate)) {
         return messages::enterAWholeNumber;
     }
-    if (!std::isfinite(estateValue(input.estate))) {
+    if (!std::isfinite(digitsValue(input.estate))) {
         return messages::estateTooLarge;
     }
     return std::nullopt;
-}
-
-double estateValue(std::string_view estate) { return parseDigits(estate); }
-
-double countValue(std::string_view count) {
-    const double value = parseDigits(count);
-    return std::isfinite(value) ? value : 0.0;
 }
 
 }  // namespace nasibar

@@ -1,8 +1,11 @@
 // The checks made before a calculation, in their fixed order.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "core/case_state.h"
 
@@ -29,10 +32,30 @@ inline constexpr std::string_view atMostFour = "أدخل رقماً لا يتج�
 //  6. an estate too large for a double.
 std::optional<std::string_view> checkCaseInput(const CaseInput& input);
 
-// The estate text as a double; only called once the checks have passed.
-double estateValue(std::string_view estate);
+// Decimal digits as a double, rounded to nearest; an infinity when they exceed a double, NaN when
+// the text is not digits.
+inline double digitsValue(std::string_view digits) {
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        return HUGE_VAL;
+    }
+    if (ec != std::errc() || ptr != digits.data() + digits.size()) {
+        return std::nan("");
+    }
+    return value;
+}
 
-// A count text that passed the checks, as a decimal number.
-double countValue(std::string_view count);
+// The estate text as a double; the checks make sure it is digits only and finite.
+inline double estateValue(std::string_view estate) {
+    const double value = digitsValue(estate);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+// A count text that passed the checks ("1" to "99"), as a decimal number.
+inline double countValue(std::string_view count) {
+    const double value = digitsValue(count);
+    return std::isfinite(value) ? value : 0.0;
+}
 
 }  // namespace nasibar

@@ -82,6 +82,18 @@ inline std::string_view byCount(const CaseInput& input, HeirKind kind, Sentences
     return input.isOne(kind) ? s.one : s.several;
 }
 
+// The male's sentence of a 2:1 group, by the counts of the male and the female class.
+struct GroupSentences {
+    std::string_view oneWithOne, oneWithSeveral, severalWithOne, severalWithSeveral;
+};
+inline std::string_view groupSentence(const CaseInput& input, HeirKind male, HeirKind female,
+                                      const GroupSentences& s) {
+    if (input.isOne(male)) {
+        return input.isOne(female) ? s.oneWithOne : s.oneWithSeveral;
+    }
+    return input.isOne(female) ? s.severalWithOne : s.severalWithSeveral;
+}
+
 // The class takes the whole estate alone.
 inline void makeSoleHeir(CaseState& state, HeirKind kind, std::string_view verdict) {
     HeirResult& h = state.heir(kind);
