@@ -1,1 +1,60 @@
-int main() { return 0; }
+// nasibar-report: runs the calculate command headless, as on a freshly started program, and
+// prints the content of the results window.
+
+#include <QStringList>
+#include <cstdio>
+#include <iostream>
+#include <variant>
+
+#include "report/number_format.h"
+#include "tools/batch.h"
+#include "tools/case_output.h"
+#include "tools/case_words.h"
+
+namespace {
+
+int malformed(const std::string& message) {
+    std::fprintf(stderr, "nasibar-report: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace nasibar;
+    using namespace nasibar::tools;
+
+    QStringList words;
+    for (int i = 1; i < argc; ++i) {
+        words.append(QString::fromUtf8(argv[i]));
+    }
+
+    CaseWordsReader reader;
+    auto read = reader.read(words);
+    if (const auto* error = std::get_if<WordsError>(&read)) {
+        return malformed(error->message);
+    }
+    const auto& request = std::get<CaseRequest>(read);
+    if (request.help) {
+        std::fputs(CaseWordsReader::usage().c_str(), stdout);
+        return 0;
+    }
+
+    const NumberFormat format{request.decimalSeparator.value_or(systemDecimalSeparator())};
+
+    if (request.batch) {
+        if (request.hasCaseWords) {
+            return malformed(
+                "--batch reads the cases from standard input, one per line; "
+                "the command line takes no class, --estate or --count with it");
+        }
+        std::ios::sync_with_stdio(false);
+        runBatch(std::cin, std::cout, reader, format);
+        return 0;
+    }
+
+    const CaseOutcome outcome = calculateFresh(request.input, format);
+    const std::string text = request.json ? jsonText(outcome) + '\n' : readableText(outcome);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return outcome.message ? 1 : 0;
+}
