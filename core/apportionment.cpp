@@ -11,7 +11,9 @@ using K = HeirKind;
 
 namespace {
 
-CaseValue one() { return CaseValue::integer(1); }
+CaseValue one() {
+    return CaseValue::integer(1);
+}
 
 // The double sum of the shares of the listed classes, added in the order given.
 template <std::size_t N>
@@ -25,39 +27,70 @@ CaseValue sumOfShares(const CaseState& state, const std::array<HeirKind, N>& ord
 
 // The order in which the shares are counted: the spouses first, then the catalogue's order.
 constexpr std::array<HeirKind, heirKindCount> countingOrder{
-    K::Husband,         K::Wife,
-    K::Father,          K::Mother,
-    K::Daughter,        K::SonsDaughter,
-    K::FullSister,      K::PaternalSister,
-    K::MaternalSister,  K::Grandfather,
-    K::PaternalGrandmother, K::Son,
-    K::SonsSon,         K::PaternalBrother,
-    K::FullBrother,     K::MaternalBrother,
-    K::MaternalGrandmother, K::FullBrothersSon,
-    K::PaternalBrothersSon, K::PaternalUncle,
+    K::Husband,
+    K::Wife,
+    K::Father,
+    K::Mother,
+    K::Daughter,
+    K::SonsDaughter,
+    K::FullSister,
+    K::PaternalSister,
+    K::MaternalSister,
+    K::Grandfather,
+    K::PaternalGrandmother,
+    K::Son,
+    K::SonsSon,
+    K::PaternalBrother,
+    K::FullBrother,
+    K::MaternalBrother,
+    K::MaternalGrandmother,
+    K::FullBrothersSon,
+    K::PaternalBrothersSon,
+    K::PaternalUncle,
     K::PaternalUnclesSon,
 };
 
 // The order of the sum of every share but the full siblings'.
 constexpr std::array<HeirKind, heirKindCount - 2> orderWithoutFullSiblings{
-    K::Husband,         K::Wife,
-    K::Father,          K::Mother,
-    K::Daughter,        K::SonsDaughter,
-    K::PaternalSister,  K::MaternalSister,
-    K::Grandfather,     K::PaternalGrandmother,
-    K::Son,             K::SonsSon,
-    K::PaternalBrother, K::MaternalBrother,
-    K::MaternalGrandmother, K::FullBrothersSon,
-    K::PaternalBrothersSon, K::PaternalUncle,
+    K::Husband,
+    K::Wife,
+    K::Father,
+    K::Mother,
+    K::Daughter,
+    K::SonsDaughter,
+    K::PaternalSister,
+    K::MaternalSister,
+    K::Grandfather,
+    K::PaternalGrandmother,
+    K::Son,
+    K::SonsSon,
+    K::PaternalBrother,
+    K::MaternalBrother,
+    K::MaternalGrandmother,
+    K::FullBrothersSon,
+    K::PaternalBrothersSon,
+    K::PaternalUncle,
     K::PaternalUnclesSon,
 };
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
 constexpr std::array soleHeirOrder{
-    K::Husband,         K::Wife,        K::Father,          K::Mother,
-    K::Daughter,        K::SonsDaughter, K::PaternalSister, K::Grandfather,
-    K::PaternalGrandmother, K::Son,     K::SonsSon,         K::PaternalBrother,
-    K::FullBrother,     K::FullBrothersSon, K::PaternalBrothersSon, K::PaternalUncle,
+    K::Husband,
+    K::Wife,
+    K::Father,
+    K::Mother,
+    K::Daughter,
+    K::SonsDaughter,
+    K::PaternalSister,
+    K::Grandfather,
+    K::PaternalGrandmother,
+    K::Son,
+    K::SonsSon,
+    K::PaternalBrother,
+    K::FullBrother,
+    K::FullBrothersSon,
+    K::PaternalBrothersSon,
+    K::PaternalUncle,
     K::PaternalUnclesSon,
 };
 
@@ -95,16 +128,26 @@ bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& inp
 
 // The classes of the least common multiple, in the order they are visited.
 constexpr std::array<HeirKind, heirKindCount> baseOrder{
-    K::Husband,         K::Wife,
-    K::Father,          K::Mother,
-    K::Daughter,        K::SonsDaughter,
-    K::FullSister,      K::PaternalSister,
-    K::MaternalSister,  K::Grandfather,
-    K::PaternalGrandmother, K::Son,
-    K::SonsSon,         K::PaternalBrother,
-    K::FullBrother,     K::MaternalBrother,
-    K::MaternalGrandmother, K::FullBrothersSon,
-    K::PaternalBrothersSon, K::PaternalUncle,
+    K::Husband,
+    K::Wife,
+    K::Father,
+    K::Mother,
+    K::Daughter,
+    K::SonsDaughter,
+    K::FullSister,
+    K::PaternalSister,
+    K::MaternalSister,
+    K::Grandfather,
+    K::PaternalGrandmother,
+    K::Son,
+    K::SonsSon,
+    K::PaternalBrother,
+    K::FullBrother,
+    K::MaternalBrother,
+    K::MaternalGrandmother,
+    K::FullBrothersSon,
+    K::PaternalBrothersSon,
+    K::PaternalUncle,
     K::PaternalUnclesSon,
 };
 
@@ -203,7 +246,9 @@ void convertToShares(CaseState& state, const CaseInput& input) {
     }
 }
 
-void countShares(CaseState& state) { state.totalShares = rounded(sumOfShares(state, countingOrder)); }
+void countShares(CaseState& state) {
+    state.totalShares = rounded(sumOfShares(state, countingOrder));
+}
 
 void checkFullSiblings(CaseState& state, const CaseInput& input) {
     if (state.base.toDouble() != state.sumWithoutFullSiblings.toDouble()) {
@@ -213,11 +258,13 @@ void checkFullSiblings(CaseState& state, const CaseInput& input) {
     HeirResult& brother = state.heir(K::FullBrother);
     sister.share = CaseValue::integer(0);
     brother.share = CaseValue::integer(0);
-    sister.verdict = input.isOne(K::FullSister) ? "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة"
-                                                : "لا شيء للأخوات الشقيقات";
+    sister.verdict = input.isOne(K::FullSister)
+                         ? "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة"
+                         : "لا شيء للأخوات الشقيقات";
     sister.nothingLeft = true;
-    brother.verdict = input.isOne(K::FullBrother) ? "لا شيء للأخ الشقيق لاستغراق أصحاب الفروض التركة"
-                                                  : "لا شيء للإخوة الأشقاء";
+    brother.verdict = input.isOne(K::FullBrother)
+                          ? "لا شيء للأخ الشقيق لاستغراق أصحاب الفروض التركة"
+                          : "لا شيء للإخوة الأشقاء";
     brother.nothingLeft = true;
 }
 
@@ -285,9 +332,9 @@ void settleResidue(CaseState& state, const CaseInput& input) {
     }
 
     // 4. The remainder, when a male class that can take it is present.
-    for (const HeirKind kind : {K::Father, K::Grandfather, K::Son, K::SonsSon, K::PaternalBrother,
-                                K::FullBrother, K::FullBrothersSon, K::PaternalBrothersSon,
-                                K::PaternalUncle, K::PaternalUnclesSon}) {
+    for (const HeirKind kind :
+         {K::Father, K::Grandfather, K::Son, K::SonsSon, K::PaternalBrother, K::FullBrother,
+          K::FullBrothersSon, K::PaternalBrothersSon, K::PaternalUncle, K::PaternalUnclesSon}) {
         if (input.isPresent(kind)) {
             state.hasMaleResiduary = true;
         }

@@ -11,9 +11,9 @@ namespace nasibar {
 
 // The snapshot of the entry window that one calculation works from.
 struct CaseInput {
-    PerHeir<bool> present{};         // the presence control is on
-    PerHeir<std::string> count{};    // the text of the class's count box; empty without one
-    std::string estate;              // the text of the estate box, as typed
+    PerHeir<bool> present{};       // the presence control is on
+    PerHeir<std::string> count{};  // the text of the class's count box; empty without one
+    std::string estate;            // the text of the estate box, as typed
 
     bool isPresent(HeirKind kind) const { return present[kind]; }
     // A class is one person exactly when its count text is "1"; any other text means several.

@@ -15,7 +15,7 @@
 namespace nasibar {
 
 class CaseValue {
-public:
+  public:
     enum class Kind : std::uint8_t { Unset, Integer, Single, Double };
 
     constexpr CaseValue() = default;
@@ -84,10 +84,12 @@ public:
     friend constexpr bool operator==(CaseValue a, CaseValue b) {
         return a.toDouble() == b.toDouble();
     }
-    friend constexpr bool operator<(CaseValue a, CaseValue b) { return a.toDouble() < b.toDouble(); }
+    friend constexpr bool operator<(CaseValue a, CaseValue b) {
+        return a.toDouble() < b.toDouble();
+    }
     friend constexpr bool operator>(CaseValue a, CaseValue b) { return b < a; }
 
-private:
+  private:
     static constexpr Kind effective(Kind k) { return k == Kind::Unset ? Kind::Integer : k; }
 
     template <typename Op>
@@ -98,15 +100,17 @@ private:
         switch (wider) {
             case Kind::Unset:
             case Kind::Integer: {
-                const int result = op(static_cast<int>(a.integerValue()),
-                                      static_cast<int>(b.integerValue()));
+                const int result =
+                    op(static_cast<int>(a.integerValue()), static_cast<int>(b.integerValue()));
                 return integer(result);
             }
             case Kind::Single: {
                 // Single arithmetic: each operand is a single or a 16-bit integer, which a single
                 // holds exactly; the result is rounded once to single precision.
-                const float x = a.kind_ == Kind::Single ? a.single_ : static_cast<float>(a.toDouble());
-                const float y = b.kind_ == Kind::Single ? b.single_ : static_cast<float>(b.toDouble());
+                const float x =
+                    a.kind_ == Kind::Single ? a.single_ : static_cast<float>(a.toDouble());
+                const float y =
+                    b.kind_ == Kind::Single ? b.single_ : static_cast<float>(b.toDouble());
                 return single(static_cast<float>(op(x, y)));
             }
             case Kind::Double:

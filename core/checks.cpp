@@ -1,11 +1,12 @@
 #include "core/checks.h"
 
-
 namespace nasibar {
 
 namespace {
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool allAsciiDigits(std::string_view text) {
     for (const char c : text) {

@@ -36,7 +36,9 @@ enum class HeirKind : std::size_t {
 
 inline constexpr std::size_t heirKindCount = 21;
 
-constexpr std::size_t index(HeirKind kind) { return static_cast<std::size_t>(kind); }
+constexpr std::size_t index(HeirKind kind) {
+    return static_cast<std::size_t>(kind);
+}
 
 // An array with one element per class of heir, indexed by HeirKind.
 template <typename T>
@@ -55,8 +57,8 @@ enum class PresenceControl { CheckBox, OptionButton };
 
 struct HeirCatalogueRow {
     HeirKind kind;
-    std::string_view name;            // the class's name, as the headless tools spell it
-    std::string_view presenceControl; // c1 .. c19, Option1, Option2
+    std::string_view name;             // the class's name, as the headless tools spell it
+    std::string_view presenceControl;  // c1 .. c19, Option1, Option2
     PresenceControl controlKind;
     std::string_view caption;   // the presence control's caption, blanks included
     std::string_view countBox;  // the count box's name, or empty for a class of one person
@@ -96,15 +98,16 @@ inline constexpr std::array<HeirCatalogueRow, heirKindCount> heirCatalogue{{
      "ابن الأخ الشقيق", "Text2", 2},
     {HeirKind::PaternalBrothersSon, "PaternalBrothersSon", "c17", PresenceControl::CheckBox,
      "ابن الأخ لأب", "Text15", 2},
-    {HeirKind::PaternalUncle, "PaternalUncle", "c18", PresenceControl::CheckBox, "عم", "Text16",
-     2},
-    {HeirKind::PaternalUnclesSon, "PaternalUnclesSon", "c19", PresenceControl::CheckBox,
-     "ابن العم", "Text17", 2},
+    {HeirKind::PaternalUncle, "PaternalUncle", "c18", PresenceControl::CheckBox, "عم", "Text16", 2},
+    {HeirKind::PaternalUnclesSon, "PaternalUnclesSon", "c19", PresenceControl::CheckBox, "ابن العم",
+     "Text17", 2},
     {HeirKind::Husband, "Husband", "Option1", PresenceControl::OptionButton, "زوج", "", 0},
     {HeirKind::Wife, "Wife", "Option2", PresenceControl::OptionButton, "زوجة", "Text3", 1},
 }};
 
-constexpr const HeirCatalogueRow& catalogueRow(HeirKind kind) { return heirCatalogue[index(kind)]; }
+constexpr const HeirCatalogueRow& catalogueRow(HeirKind kind) {
+    return heirCatalogue[index(kind)];
+}
 
 // The class whose name is `name` ("Father" .. "Wife"), if any.
 constexpr std::optional<HeirKind> heirKindNamed(std::string_view name) {
@@ -125,13 +128,15 @@ inline constexpr std::array<HeirKind, heirKindCount> allHeirKinds = [] {
     return kinds;
 }();
 
-static_assert([] {
-    for (std::size_t i = 0; i < heirKindCount; ++i) {
-        if (index(heirCatalogue[i].kind) != i) {
-            return false;
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < heirKindCount; ++i) {
+            if (index(heirCatalogue[i].kind) != i) {
+                return false;
+            }
         }
-    }
-    return true;
-}(), "the catalogue rows follow the order of HeirKind");
+        return true;
+    }(),
+    "the catalogue rows follow the order of HeirKind");
 
 }  // namespace nasibar

@@ -8,7 +8,7 @@ namespace nasibar {
 
 // All texts are UTF-8.
 class ResultsView {
-public:
+  public:
     virtual ~ResultsView() = default;
 
     // The report box: its current text, then a carriage return and a line feed, then `line`.

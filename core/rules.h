@@ -20,7 +20,7 @@ void runRuleSections(CaseState& state, const CaseInput& input);
 using RuleSection = void (*)(CaseState&, const CaseInput&);
 
 struct RuleStep {
-    HeirKind kind;        // the section runs only when this class is present
+    HeirKind kind;  // the section runs only when this class is present
     RuleSection section;
 };
 
@@ -28,24 +28,24 @@ struct RuleStep {
 extern const std::array<RuleStep, heirKindCount> ruleSectionOrder;
 
 // The rule sections, one group of heirs to a file.
-void husbandSection(CaseState&, const CaseInput&);              // spouses
+void husbandSection(CaseState&, const CaseInput&);  // spouses
 void wifeSection(CaseState&, const CaseInput&);
-void fatherSection(CaseState&, const CaseInput&);               // father and grandfather
+void fatherSection(CaseState&, const CaseInput&);  // father and grandfather
 void grandfatherSection(CaseState&, const CaseInput&);
-void motherSection(CaseState&, const CaseInput&);               // mother and grandmothers
+void motherSection(CaseState&, const CaseInput&);  // mother and grandmothers
 void paternalGrandmotherSection(CaseState&, const CaseInput&);
 void maternalGrandmotherSection(CaseState&, const CaseInput&);
-void daughterSection(CaseState&, const CaseInput&);             // daughters, son's daughters
+void daughterSection(CaseState&, const CaseInput&);  // daughters, son's daughters
 void sonsDaughterSection(CaseState&, const CaseInput&);
-void sonSection(CaseState&, const CaseInput&);                  // sons and son's sons
+void sonSection(CaseState&, const CaseInput&);  // sons and son's sons
 void sonsSonSection(CaseState&, const CaseInput&);
-void fullSisterSection(CaseState&, const CaseInput&);           // full siblings
+void fullSisterSection(CaseState&, const CaseInput&);  // full siblings
 void fullBrotherSection(CaseState&, const CaseInput&);
-void paternalBrotherSection(CaseState&, const CaseInput&);      // paternal siblings
+void paternalBrotherSection(CaseState&, const CaseInput&);  // paternal siblings
 void paternalSisterSection(CaseState&, const CaseInput&);
-void maternalSisterSection(CaseState&, const CaseInput&);       // maternal siblings
+void maternalSisterSection(CaseState&, const CaseInput&);  // maternal siblings
 void maternalBrotherSection(CaseState&, const CaseInput&);
-void fullBrothersSonSection(CaseState&, const CaseInput&);      // nephews, uncles, cousins
+void fullBrothersSonSection(CaseState&, const CaseInput&);  // nephews, uncles, cousins
 void paternalBrothersSonSection(CaseState&, const CaseInput&);
 void paternalUncleSection(CaseState&, const CaseInput&);
 void paternalUnclesSonSection(CaseState&, const CaseInput&);

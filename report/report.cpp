@@ -18,14 +18,14 @@ enum class LineForm {
 };
 
 class ReportWriter {
-public:
+  public:
     ReportWriter(CaseState& state, const CaseInput& input, ResultsView& view,
                  const NumberFormat& format)
         : state_(state), input_(input), view_(view), format_(format) {}
 
     void run();
 
-private:
+  private:
     const HeirResult& heir(HeirKind kind) const { return state_.heir(kind); }
     bool present(HeirKind kind) const { return input_.isPresent(kind); }
 

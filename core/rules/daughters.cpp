@@ -21,9 +21,10 @@ void joinTwoToOneGroup(CaseState& state, HeirKind female, HeirKind male) {
 void daughterSection(CaseState& state, const CaseInput& input) {
     constexpr auto D = K::Daughter;
     if (noOtherClassPresent(input, D)) {
-        makeSoleHeir(state, D,
-                     byCount(input, D,
-                             {"ترث البنت  كل التركة", "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}));
+        makeSoleHeir(
+            state, D,
+            byCount(input, D,
+                    {"ترث البنت  كل التركة", "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}));
     } else if (input.isPresent(K::Son)) {
         state.daughtersWithSon = true;
         joinTwoToOneGroup(state, D, K::Son);

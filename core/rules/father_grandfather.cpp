@@ -6,8 +6,9 @@ namespace nasibar {
 using K = HeirKind;
 
 void fatherSection(CaseState& state, const CaseInput& input) {
-    const bool alone = !anyPresent(input, {K::Mother, K::Daughter, K::SonsDaughter, K::Son,
-                                           K::SonsSon, K::MaternalGrandmother, K::Husband, K::Wife});
+    const bool alone =
+        !anyPresent(input, {K::Mother, K::Daughter, K::SonsDaughter, K::Son, K::SonsSon,
+                            K::MaternalGrandmother, K::Husband, K::Wife});
     if (alone) {
         makeSoleHeir(state, K::Father, "يرث الأب كل التركة");
         return;

@@ -8,9 +8,10 @@ using K = HeirKind;
 void fullSisterSection(CaseState& state, const CaseInput& input) {
     constexpr auto F = K::FullSister;
     if (state.hasMaleDescendant || anyPresent(input, {K::Father, K::Grandfather})) {
-        exclude(state, F,
-                byCount(input, F,
-                        {"الأخت الشقيقة تُحجب من الميراث", "الأخوات الشقيقات: يُحجبن عن عن الميراث"}));
+        exclude(
+            state, F,
+            byCount(input, F,
+                    {"الأخت الشقيقة تُحجب من الميراث", "الأخوات الشقيقات: يُحجبن عن عن الميراث"}));
     } else if (input.isPresent(K::FullBrother)) {
         // The full brother's section writes the sentences of both.
         state.fullSistersWithBrother = true;
@@ -33,13 +34,14 @@ void fullBrotherSection(CaseState& state, const CaseInput& input) {
     } else if (input.isPresent(K::FullSister)) {
         state.heir(K::FullSister).verdict =
             byCount(input, K::FullSister, {"للأخت الشقيقة ", "للأخوات الشقيقات"});
-        makeResiduary(state, B,
-                      groupSentence(input, B, K::FullSister,
-                                    {"يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الأخ الشقيق نع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الإخوة الأشقاء مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الإخوة الأشقاء مع الأخوات الشقيقات تعصيباً للذكر مثل حظ "
-                                     "الأنثيين"}));
+        makeResiduary(
+            state, B,
+            groupSentence(input, B, K::FullSister,
+                          {"يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث الأخ الشقيق نع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث الإخوة الأشقاء مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث الإخوة الأشقاء مع الأخوات الشقيقات تعصيباً للذكر مثل حظ "
+                           "الأنثيين"}));
     } else if (!anyPresent(input, {K::Mother, K::Daughter, K::SonsDaughter, K::PaternalSister,
                                    K::MaternalSister, K::MaternalBrother, K::PaternalGrandmother,
                                    K::MaternalGrandmother, K::Husband, K::Wife})) {

@@ -38,16 +38,16 @@ bool anyPresentIn(const CaseInput& input, HeirSet set) {
 
 struct RemoteResiduary {
     HeirKind self;
-    HeirSet excludedBy;    // row K1
+    HeirSet excludedBy;      // row K1
     HeirSet onlyHeirUnless;  // row K2
     Sentences exclusion;
     Sentences wholeEstate;
     Sentences remainder;
 };
 
-constexpr HeirSet excludeUncle = setOf({K::PaternalBrother, K::FullBrother, K::FullBrothersSon,
-                                        K::PaternalBrothersSon, K::Son, K::SonsSon, K::Father,
-                                        K::Grandfather});
+constexpr HeirSet excludeUncle =
+    setOf({K::PaternalBrother, K::FullBrother, K::FullBrothersSon, K::PaternalBrothersSon, K::Son,
+           K::SonsSon, K::Father, K::Grandfather});
 
 constexpr RemoteResiduary fullBrothersSon{
     K::FullBrothersSon,
@@ -87,7 +87,8 @@ constexpr RemoteResiduary paternalUnclesSon{
     everyClassBut({K::PaternalUnclesSon}),
     {"يحجب ابن العم من التركة", "يحجب أبناء العم من التركة"},
     {"يرث ابن العم كل التركة", "يرث أبناء العم كل التركة وتقسم بينهم بالتساوي"},
-    {"يرث ابن العم لأب باقي التركة تعصيباً", "يرث أبناء العم باقي التركة تعصيباًوتقسم بينهم بالتساوي"},
+    {"يرث ابن العم لأب باقي التركة تعصيباً",
+     "يرث أبناء العم باقي التركة تعصيباًوتقسم بينهم بالتساوي"},
 };
 
 void remoteResiduarySection(const RemoteResiduary& x, CaseState& state, const CaseInput& input) {

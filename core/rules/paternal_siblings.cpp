@@ -14,12 +14,13 @@ void paternalBrotherSection(CaseState& state, const CaseInput& input) {
         exclude(state, Q,
                 byCount(input, Q, {"يحجب الأخ من أب من الميراث", "يحجب الإخوة من أب من التركة"}));
     } else if (input.isPresent(K::PaternalSister)) {
-        makeResiduary(state, Q,
-                      groupSentence(input, Q, K::PaternalSister,
-                                    {"يرث الأخ لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الأخ لأب مع الأخوات لأب تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الإخوة لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الإخوة لأب مع الأخوات لأب تعصيباً للذكر مثل حظ الأنثيين"}));
+        makeResiduary(
+            state, Q,
+            groupSentence(input, Q, K::PaternalSister,
+                          {"يرث الأخ لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث الأخ لأب مع الأخوات لأب تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث الإخوة لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث الإخوة لأب مع الأخوات لأب تعصيباً للذكر مثل حظ الأنثيين"}));
     } else if (!anyPresent(input, {K::Father, K::Mother, K::Daughter, K::SonsDaughter,
                                    K::FullSister, K::MaternalSister, K::Grandfather,
                                    K::PaternalGrandmother, K::Son, K::SonsSon, K::MaternalBrother,
@@ -56,13 +57,13 @@ void paternalSisterSection(CaseState& state, const CaseInput& input) {
         sister.denominator = CaseValue::integer(1);
         state.paternalSistersWithBrother = true;
     } else if (state.hasFemaleDescendant) {
-        sister.verdict =
-            byCount(input, P, {"للأخت  من الأب: الباقي تعصيباً", "للأخوات من أب  من الأب: الباقي تعصيباً"});
+        sister.verdict = byCount(
+            input, P, {"للأخت  من الأب: الباقي تعصيباً", "للأخوات من أب  من الأب: الباقي تعصيباً"});
         sister.share = CaseValue::integer(0);
         state.paternalSisterWithDaughters = true;
     } else if (input.isPresent(K::FullSister)) {
-        giveFraction(state, P, byCount(input, P, {"للأخت  من الأب: السدس", "للأخوات من الأب: السدس"}),
-                     1, 6);
+        giveFraction(state, P,
+                     byCount(input, P, {"للأخت  من الأب: السدس", "للأخوات من الأب: السدس"}), 1, 6);
     } else if (input.isOne(P)) {
         giveFraction(state, P, "للأخت من أب: النصف فرضاً", 1, 2);
     } else {

@@ -10,9 +10,10 @@ void sonSection(CaseState& state, const CaseInput& input) {
     state.heir(N).denominator = CaseValue::integer(1);
     if (!anyPresent(input, {K::Husband, K::Wife, K::Father, K::Mother, K::Daughter, K::Grandfather,
                             K::PaternalGrandmother, K::MaternalGrandmother})) {
-        makeSoleHeir(state, N,
-                     byCount(input, N,
-                             {"يرث الابن كل التركة", "يرث الأبناء كل التركة وتقسم بالتساوي بينهم"}));
+        makeSoleHeir(
+            state, N,
+            byCount(input, N,
+                    {"يرث الابن كل التركة", "يرث الأبناء كل التركة وتقسم بالتساوي بينهم"}));
     } else if (input.isPresent(K::Daughter)) {
         state.heir(K::Daughter).verdict = byCount(input, K::Daughter, {"للبنت ", "للبنات"});
         makeResiduary(state, N,
@@ -22,10 +23,10 @@ void sonSection(CaseState& state, const CaseInput& input) {
                                      "يرث الأبناء مع البنت تعصيباً للذكر مثل حظ الأنثيين",
                                      "يرث الأبناء مع البنات تعصيباً للذكر مثل حظ الأنثيين"}));
     } else {
-        makeResiduary(state, N,
-                      byCount(input, N,
-                              {"يرث الابن الباقي تعصيباً",
-                               "يرث الأبناء الباقي تعصيباً وتقسم بالتساوي بينهم"}));
+        makeResiduary(
+            state, N,
+            byCount(input, N,
+                    {"يرث الابن الباقي تعصيباً", "يرث الأبناء الباقي تعصيباً وتقسم بالتساوي بينهم"}));
     }
 }
 
@@ -37,21 +38,22 @@ void sonsSonSection(CaseState& state, const CaseInput& input) {
     } else if (input.isPresent(K::SonsDaughter)) {
         state.heir(K::SonsDaughter).verdict =
             byCount(input, K::SonsDaughter, {"لبنت الابن ", "لبنات الابن"});
-        makeResiduary(state, T,
-                      groupSentence(input, T, K::SonsDaughter,
-                                    {"يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث ابن الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث أبناء الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث أبناء الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين"}));
+        makeResiduary(
+            state, T,
+            groupSentence(input, T, K::SonsDaughter,
+                          {"يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث ابن الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث أبناء الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
+                           "يرث أبناء الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين"}));
         state.sonsDaughtersWithSonsSon = true;
-    } else if (!anyPresent(input, {K::Father, K::Mother, K::Daughter, K::FullSister,
-                                   K::PaternalSister, K::MaternalSister, K::Grandfather,
-                                   K::PaternalGrandmother, K::MaternalBrother,
-                                   K::MaternalGrandmother, K::Husband, K::Wife})) {
-        makeSoleHeir(state, T,
-                     byCount(input, T,
-                             {"يرث ابن الابن كل التركة",
-                              "يرث أبناء الابن كل التركة وتقسم بينهم بالتساوي"}));
+    } else if (!anyPresent(input,
+                           {K::Father, K::Mother, K::Daughter, K::FullSister, K::PaternalSister,
+                            K::MaternalSister, K::Grandfather, K::PaternalGrandmother,
+                            K::MaternalBrother, K::MaternalGrandmother, K::Husband, K::Wife})) {
+        makeSoleHeir(
+            state, T,
+            byCount(input, T,
+                    {"يرث ابن الابن كل التركة", "يرث أبناء الابن كل التركة وتقسم بينهم بالتساوي"}));
     } else {
         makeResiduary(state, T,
                       byCount(input, T,

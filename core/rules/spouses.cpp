@@ -37,13 +37,13 @@ void wifeSection(CaseState& state, const CaseInput& input) {
                               "للزوجات: الربع فرضاً توزع بينهن بالتساوي وباقي التركة لبيت مال "
                               "المسلمين"}));
     } else if (!state.hasDescendant) {
-        giveFraction(state, K,
-                     byCount(input, K,
-                             {"للزوجة: الربع فرضاً", "للزوجات: الربع فرضاً توزع بينهن بالتساوي"}),
-                     1, 4);
+        giveFraction(
+            state, K,
+            byCount(input, K, {"للزوجة: الربع فرضاً", "للزوجات: الربع فرضاً توزع بينهن بالتساوي"}), 1,
+            4);
     } else {
-        giveFraction(state, K, byCount(input, K, {"للزوجة: الثمن فرضاً", "للزوجات: الثمن فرضاً"}),
-                     1, 8);
+        giveFraction(state, K, byCount(input, K, {"للزوجة: الثمن فرضاً", "للزوجات: الثمن فرضاً"}), 1,
+                     8);
     }
 }
 
