@@ -1,0 +1,89 @@
+// Renders the five windows, and the results window after a husband and two full sisters with an
+// estate of 600, to PNG files in the folder named on the command line. Runs without a display on
+// the offscreen platform.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+#include <cstdio>
+#include <string>
+
+#include "report/number_format.h"
+#include "ui/application.h"
+#include "ui/message_sink.h"
+#include "ui/program.h"
+
+namespace {
+
+// A message during the rendering means the case did not go through: say so and fail.
+class FailingSink final : public nasibar::ui::MessageSink {
+  public:
+    void show(std::string_view message) override {
+        std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(message.size()),
+                     message.data());
+        failed = true;
+    }
+    bool failed = false;
+};
+
+bool save(QWidget& window, const QDir& folder, const char* name) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    if (!window.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: nasibar-screenshots FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    nasibar::NumberFormat format{nasibar::systemDecimalSeparator()};
+    nasibar::ui::prepareApplication();
+    FailingSink sink;
+    nasibar::ui::installMessageSink(&sink);
+
+    using nasibar::HeirKind;
+    nasibar::ui::Program program(std::move(format));
+    program.setQuitAction([] {});
+    program.start();
+    QApplication::processEvents();
+    bool ok = save(program.titleWindow(), folder, "form5-title.png");
+
+    program.enter();
+    program.showInstructions();
+    program.askExit();
+    QApplication::processEvents();
+    ok = save(program.entryWindow(), folder, "form1-entry.png") && ok;
+    ok = save(program.instructionsWindow(), folder, "form4-instructions.png") && ok;
+    ok = save(program.exitWindow(), folder, "form3-exit.png") && ok;
+    ok = save(program.resultsWindow(), folder, "form2-results.png") && ok;
+    program.cancelExit();
+    program.backFromInstructions();
+
+    // The typical case, entered as the user would.
+    auto& entry = program.entryWindow();
+    entry.presenceControl(HeirKind::Husband)->click();
+    entry.presenceControl(HeirKind::FullSister)->click();
+    entry.countBox(HeirKind::FullSister)->setText(QStringLiteral("2"));
+    entry.estateBox()->setText(QStringLiteral("600"));
+    ok = save(entry, folder, "form1-entry-typical-case.png") && ok;
+    entry.button("Command1")->click();
+    QApplication::processEvents();
+    ok = save(program.resultsWindow(), folder, "form2-results-typical-case.png") && ok;
+
+    nasibar::ui::installMessageSink(nullptr);
+    return ok && !sink.failed ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+#include "ui/entry_filters.h"
+
+#include <QKeyEvent>
+
+#include "core/checks.h"
+#include "ui/message_sink.h"
+
+namespace nasibar::ui {
+
+std::optional<char16_t> keyCharacter(const QKeyEvent& event) {
+    switch (event.key()) {
+        // Some platforms give these a text ("\t", "\x7f"), but they yield no character.
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+            return std::nullopt;
+        default:
+            break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    const char16_t first = text.at(0).unicode();
+    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+        if ((first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')) {
+            return static_cast<char16_t>(first & 0x1F);
+        }
+    }
+    return first;
+}
+
+std::optional<std::string_view> keyRejection(KeyFilter filter, char16_t character) {
+    constexpr char16_t backspace = 8;
+    switch (filter) {
+        case KeyFilter::None:
+            return std::nullopt;
+        case KeyFilter::Digits:
+            if (character == backspace || (character >= u'0' && character <= u'9')) {
+                return std::nullopt;
+            }
+            return messages::enterAWholeNumber;
+        case KeyFilter::Wives:
+            if (character == backspace || (character >= u'1' && character <= u'4')) {
+                return std::nullopt;
+            }
+            return messages::atMostFour;
+    }
+    return std::nullopt;
+}
+
+bool changeRejected(const QString& text) {
+    if (text.isEmpty() || text >= QStringLiteral("10")) {
+        return false;
+    }
+    return text < QStringLiteral("1");
+}
+
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { changed(text); });
+}
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+    if (keyFilter_ != KeyFilter::None) {
+        if (const auto character = keyCharacter(*event)) {
+            if (const auto message = keyRejection(keyFilter_, *character)) {
+                showMessage(*message);
+                event->accept();  // discarded: nothing reaches the box
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EntryBox::changed(const QString& text) {
+    if (changeFilter_ && changeRejected(text)) {
+        showMessage(messages::enterAWholeNumber);
+        setText(QString());
+    }
+}
+
+}  // namespace nasibar::ui

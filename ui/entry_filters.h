@@ -1,0 +1,51 @@
+// The keystroke and change filters of the entry window's boxes.
+#pragma once
+
+#include <QLineEdit>
+#include <optional>
+#include <string_view>
+
+class QKeyEvent;
+
+namespace nasibar::ui {
+
+// The character code that a key press yields, as a character-level hook sees it: the first
+// character of its text, and for Ctrl with a letter the control character it stands for (Ctrl+V is
+// 22 whether the platform reports "v" or "\x16"). Keys that yield no character (arrows, Home,
+// End, Delete, Tab, function keys, modifiers alone) give nothing.
+std::optional<char16_t> keyCharacter(const QKeyEvent& event);
+
+enum class KeyFilter {
+    None,
+    Digits,  // backspace and 0 to 9, else "أدخل رقماً صحيحاً"
+    Wives,   // backspace and 1 to 4, else "أدخل رقماً لا يتجاوز الأربعة"
+};
+
+// The message a filter shows for a character it discards, or nothing when the key passes.
+std::optional<std::string_view> keyRejection(KeyFilter filter, char16_t character);
+
+// The change filter's verdict on a box's new text: true when the text is to be rejected (shown
+// the message and emptied). Texts compare by code units: exactly the non-empty texts that sort
+// before "1" are rejected.
+bool changeRejected(const QString& text);
+
+// A one-line text box with its filters. Typed characters pass the keystroke filter; every change
+// of the text, typed, pasted, dropped or set by the program, passes the change filter.
+class EntryBox : public QLineEdit {
+  public:
+    explicit EntryBox(QWidget* parent);
+
+    void setKeyFilter(KeyFilter filter) { keyFilter_ = filter; }
+    void setChangeFilter(bool on) { changeFilter_ = on; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void changed(const QString& text);
+
+    KeyFilter keyFilter_ = KeyFilter::None;
+    bool changeFilter_ = false;
+};
+
+}  // namespace nasibar::ui

@@ -1,0 +1,205 @@
+#include "ui/entry_window.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <array>
+
+#include "core/calculation.h"
+#include "ui/message_sink.h"
+#include "ui/results_window.h"
+
+namespace nasibar::ui {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr std::uint32_t buttonBack = 0x00C0E0FF;
+constexpr std::uint32_t presenceBack = 0x00C0C000;     // RGB(0,192,192)
+constexpr std::uint32_t estateLabelBack = 0x0000C0C0;  // RGB(192,192,0)
+constexpr std::uint32_t countLabelFore = 0x00C0FFC0;   // RGB(192,255,192)
+constexpr FontSpec buttonFont{"Tahoma", 9.75, true};
+
+constexpr FormSpec entryForm{"Form1", "البيانات", 11880, 8580, 0x00404000};
+const std::array entryControls{
+    ControlSpec{"Label1",
+                K::Label,
+                "مقدار التركة",
+                9240,
+                240,
+                1935,
+                375,
+                {"Simplified Arabic", 12.75, true},
+                estateLabelBack},
+    ControlSpec{"Text1", K::TextBox, "", 6720, 240, 2415, 375},
+    ControlSpec{"Label2",
+                K::Label,
+                "      دينار",
+                5160,
+                240,
+                1455,
+                375,
+                {"Simplified Arabic", 8.25},
+                noColour,
+                systemHighlightText},
+    ControlSpec{"Line1", K::Separator, "", 0, 840, 11880, 30},
+    ControlSpec{"Line2", K::Separator, "", 0, 6240, 11880, 30},
+    ControlSpec{"Command1", K::Button, "اضغط هنا عند انتهاء التعبئة", 6360, 6720, 2655, 375,
+                buttonFont, buttonBack},
+    ControlSpec{"Command2", K::Button, "اضغط هنا لإعادة التعبئة", 2760, 6720, 2655, 375, buttonFont,
+                buttonBack},
+    ControlSpec{"Command4", K::Button, "إرشادات الاستخدام", 6360, 7680, 2655, 375, buttonFont,
+                buttonBack},
+    ControlSpec{"Command3", K::Button, "خروج", 2760, 7680, 2655, 375, buttonFont, buttonBack},
+};
+
+// Where each class stands: its row (from the top) and its column (from the right).
+struct HeirCell {
+    HeirKind kind;
+    int row;
+    int column;
+};
+
+constexpr std::array rowTops{1200, 1920, 2640, 3480, 4320, 5160};
+constexpr std::array presenceLefts{9240, 6360, 3480, 720};
+constexpr std::array countBoxLefts{8640, 5760, 2880, 120};
+constexpr int presenceWidth = 1935;
+constexpr int countBoxWidth = 615;
+constexpr int rowHeight = 375;
+constexpr int countLabelHeight = 255;
+
+constexpr std::array<HeirCell, heirKindCount> heirCells{{
+    {HeirKind::Husband, 0, 0},
+    {HeirKind::Wife, 0, 1},
+    {HeirKind::Father, 0, 2},
+    {HeirKind::Mother, 0, 3},
+    {HeirKind::Grandfather, 1, 0},
+    {HeirKind::PaternalGrandmother, 1, 1},
+    {HeirKind::MaternalGrandmother, 1, 2},
+    {HeirKind::Son, 1, 3},
+    {HeirKind::Daughter, 2, 0},
+    {HeirKind::SonsSon, 2, 1},
+    {HeirKind::SonsDaughter, 2, 2},
+    {HeirKind::FullBrother, 2, 3},
+    {HeirKind::FullSister, 3, 0},
+    {HeirKind::PaternalBrother, 3, 1},
+    {HeirKind::PaternalSister, 3, 2},
+    {HeirKind::MaternalBrother, 3, 3},
+    {HeirKind::MaternalSister, 4, 0},
+    {HeirKind::FullBrothersSon, 4, 1},
+    {HeirKind::PaternalBrothersSon, 4, 2},
+    {HeirKind::PaternalUncle, 4, 3},
+    {HeirKind::PaternalUnclesSon, 5, 0},
+}};
+
+std::string textOf(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+EntryWindow::EntryWindow(ResultsWindow& results, NumberFormat format)
+    : Form(entryForm, entryControls), results_(results), format_(std::move(format)) {
+    estateBox_ = control<EntryBox>("Text1");
+    estateBox_->setKeyFilter(KeyFilter::Digits);
+    estateBox_->setChangeFilter(true);
+    addHeirControls();
+}
+
+void EntryWindow::addHeirControls() {
+    spouses_ = new QButtonGroup(this);
+    spouses_->setExclusive(true);
+    for (const HeirCell& cell : heirCells) {
+        const HeirCatalogueRow& row = catalogueRow(cell.kind);
+        const int top = rowTops[static_cast<std::size_t>(cell.row)];
+        const auto column = static_cast<std::size_t>(cell.column);
+        const bool option = row.controlKind == PresenceControl::OptionButton;
+        auto* presence =
+            static_cast<QAbstractButton*>(add(ControlSpec{row.presenceControl,
+                                                          option ? K::OptionButton : K::CheckBox,
+                                                          row.caption,
+                                                          presenceLefts[column],
+                                                          top,
+                                                          presenceWidth,
+                                                          rowHeight,
+                                                          {},
+                                                          presenceBack}));
+        presence_[cell.kind] = presence;
+        if (option) {
+            spouses_->addButton(presence);
+        }
+        if (!row.hasCountBox()) {
+            continue;
+        }
+        std::string labelName = std::string(row.countBox) + "Label";
+        add(ControlSpec{labelName,
+                        K::Label,
+                        "العدد",
+                        countBoxLefts[column],
+                        top - countLabelHeight,
+                        countBoxWidth,
+                        countLabelHeight,
+                        {},
+                        noColour,
+                        countLabelFore,
+                        Align::Centre,
+                        nullptr,
+                        true});
+        auto* box = static_cast<EntryBox*>(add(ControlSpec{
+            row.countBox, K::TextBox, "", countBoxLefts[column], top, countBoxWidth, rowHeight}));
+        box->setMaxLength(row.countBoxMaxLength);
+        if (cell.kind == HeirKind::Wife) {
+            box->setKeyFilter(KeyFilter::Wives);  // and no change filter
+        } else {
+            box->setKeyFilter(KeyFilter::Digits);
+            box->setChangeFilter(true);
+        }
+        countBoxes_[cell.kind] = box;
+    }
+}
+
+CaseInput EntryWindow::readCaseInput() const {
+    CaseInput input;
+    for (const HeirKind kind : allHeirKinds) {
+        input.present[kind] = presence_[kind]->isChecked();
+        if (countBoxes_[kind] != nullptr) {
+            input.count[kind] = textOf(countBoxes_[kind]->text());
+        }
+    }
+    input.estate = textOf(estateBox_->text());
+    return input;
+}
+
+bool EntryWindow::calculate() {
+    if (const auto message = runCalculation(readCaseInput(), state_, results_, format_)) {
+        showMessage(*message);
+        return false;
+    }
+    hide();
+    results_.showInFront();
+    return true;
+}
+
+void EntryWindow::resetEntry() {
+    estateBox_->setText(QString());
+    for (const HeirKind kind : allHeirKinds) {
+        if (countBoxes_[kind] != nullptr) {
+            countBoxes_[kind]->setText(QString());
+        }
+        presence_[kind]->setChecked(false);
+    }
+    // An exclusive group keeps its selected button when asked to clear it.
+    spouses_->setExclusive(false);
+    presence_[HeirKind::Husband]->setChecked(false);
+    presence_[HeirKind::Wife]->setChecked(false);
+    spouses_->setExclusive(true);
+    results_.emptyBoxes();
+    resetCaseState(state_);
+}
+
+QPushButton* EntryWindow::button(std::string_view name) const {
+    return control<QPushButton>(name);
+}
+
+}  // namespace nasibar::ui

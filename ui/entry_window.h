@@ -1,0 +1,53 @@
+// The entry window Form1: the estate box, the 21 presence controls and 15 count boxes made from
+// the heir catalogue, and the four buttons. It owns the program's one case record.
+#pragma once
+
+#include "core/case_state.h"
+#include "report/number_format.h"
+#include "ui/entry_filters.h"
+#include "ui/form.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QPushButton;
+
+namespace nasibar::ui {
+
+class ResultsWindow;
+
+class EntryWindow final : public Form {
+  public:
+    EntryWindow(ResultsWindow& results, NumberFormat format);
+
+    // The window's input as one calculation sees it.
+    CaseInput readCaseInput() const;
+
+    // The calculate command: when the checks pass, this window is hidden and the results window
+    // shown with the results; otherwise the failed check's message is shown and nothing changes.
+    // True when the results were shown.
+    bool calculate();
+
+    // The reset command: empties every box, unticks every class, clears both option buttons,
+    // empties the results window's three boxes and resets the case record.
+    void resetEntry();
+
+    QAbstractButton* presenceControl(HeirKind kind) const { return presence_[kind]; }
+    EntryBox* countBox(HeirKind kind) const { return countBoxes_[kind]; }  // nullptr without one
+    EntryBox* estateBox() const { return estateBox_; }                     // Text1
+    QPushButton* button(std::string_view name) const;
+
+    const CaseState& caseState() const { return state_; }
+
+  private:
+    void addHeirControls();
+
+    ResultsWindow& results_;
+    NumberFormat format_;
+    CaseState state_{};
+    PerHeir<QAbstractButton*> presence_{};
+    PerHeir<EntryBox*> countBoxes_{};
+    EntryBox* estateBox_ = nullptr;
+    QButtonGroup* spouses_ = nullptr;
+};
+
+}  // namespace nasibar::ui

@@ -1,0 +1,269 @@
+#include "ui/form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QTextOption>
+#include <cmath>
+
+#include "ui/entry_filters.h"
+
+namespace nasibar::ui {
+
+namespace {
+
+// A picture box: its back colour, and a drawing made by the program.
+class PictureBox final : public QWidget {
+  public:
+    PictureBox(QWidget* parent, PictureDrawing drawing) : QWidget(parent), drawing_(drawing) {
+        setAutoFillBackground(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (drawing_ == nullptr) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        drawing_(painter, rect());
+    }
+
+  private:
+    PictureDrawing drawing_;
+};
+
+// Right means the right edge whatever the reading direction: a plain Qt::AlignRight is mirrored
+// in a right-to-left window.
+Qt::Alignment horizontal(Align align) {
+    switch (align) {
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignAbsolute;
+        case Align::Centre:
+            return Qt::AlignHCenter;
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignAbsolute;
+    }
+    return Qt::AlignRight | Qt::AlignAbsolute;
+}
+
+void setColours(QWidget& widget, const ControlSpec& spec, QPalette::ColorRole backRole,
+                QPalette::ColorRole foreRole) {
+    QPalette palette = widget.palette();
+    if (spec.back != noColour) {
+        palette.setColor(backRole, colourOf(spec.back, palette));
+        if (!spec.transparent) {
+            widget.setAutoFillBackground(true);
+        }
+    }
+    if (spec.fore != noColour) {
+        palette.setColor(foreRole, colourOf(spec.fore, palette));
+    }
+    widget.setPalette(palette);
+}
+
+// The Arabic fonts of this system are wider and taller than the ones the windows were drawn
+// with: a caption that would not fit its control is set in a smaller size of its font, so that no
+// caption is clipped.
+QFont fittedFont(QFont font, const QString& caption, int width, int height) {
+    if (caption.trimmed().isEmpty() || font.pixelSize() <= 0) {
+        return font;
+    }
+    while (font.pixelSize() > 7) {
+        const QFontMetrics metrics(font);
+        const int inkHeight = metrics.tightBoundingRect(caption).height();
+        if (metrics.horizontalAdvance(caption) <= width && inkHeight <= height) {
+            break;
+        }
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+// The room a control leaves its caption: the indicator of a check box or option button, the
+// bevel of a button.
+QSize captionRoom(ControlKind kind, const QRect& geometry) {
+    switch (kind) {
+        case ControlKind::Label:
+            return {geometry.width() - 2, geometry.height()};
+        case ControlKind::Button:
+            return {geometry.width() - 10, geometry.height() - 4};
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            return {geometry.width() - 24, geometry.height()};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+QString qtext(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QColor colourOf(std::uint32_t bgr, const QPalette& palette) {
+    if ((bgr & 0xFF000000u) == 0x80000000u) {
+        switch (bgr & 0xFFu) {
+            case 0x05:
+                return palette.color(QPalette::Base);
+            case 0x08:
+                return palette.color(QPalette::WindowText);
+            case 0x0D:
+                return palette.color(QPalette::Highlight);
+            case 0x0E:
+                return palette.color(QPalette::HighlightedText);
+            case 0x0F:
+                return palette.color(QPalette::Button);
+            case 0x12:
+                return palette.color(QPalette::ButtonText);
+            default:
+                return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(bgr & 0xFFu), static_cast<int>((bgr >> 8) & 0xFFu),
+                  static_cast<int>((bgr >> 16) & 0xFFu));
+}
+
+QFont fontOf(const FontSpec& spec, const QFont& windowFont) {
+    if (spec.family.empty()) {
+        return windowFont;
+    }
+    QFont font(qtext(spec.family));
+    // Points at 96 pixels per inch, as the window designs were measured.
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls) {
+    setObjectName(qtext(spec.name));
+    setWindowTitle(qtext(spec.caption));
+    setFixedSize(twips(spec.width), twips(spec.height));
+    setFont(fontOf(defaultWindowFont, font()));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colourOf(spec.back, palette));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    addAll(controls);
+}
+
+void Form::addAll(std::span<const ControlSpec> controls) {
+    for (const ControlSpec& spec : controls) {
+        add(spec);
+    }
+}
+
+QWidget* Form::add(const ControlSpec& spec) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(qtext(spec.caption), this);
+            label->setTextFormat(Qt::PlainText);
+            setColours(*label, spec, QPalette::Window, QPalette::WindowText);
+            widget = label;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(qtext(spec.caption), this);
+            button->setAutoDefault(false);
+            setColours(*button, spec, QPalette::Button, QPalette::ButtonText);
+            button->setAutoFillBackground(false);
+            widget = button;
+            break;
+        }
+        case ControlKind::TextBox:
+        case ControlKind::ReadOnlyTextBox: {
+            auto* box = new EntryBox(this);
+            box->setText(qtext(spec.caption));
+            box->setAlignment(horizontal(spec.align) | Qt::AlignVCenter);
+            box->setReadOnly(spec.kind == ControlKind::ReadOnlyTextBox);
+            setColours(*box, spec, QPalette::Base, QPalette::Text);
+            box->setAutoFillBackground(false);
+            widget = box;
+            break;
+        }
+        case ControlKind::ReportBox: {
+            auto* box = new QPlainTextEdit(this);
+            box->setReadOnly(true);
+            box->setLineWrapMode(QPlainTextEdit::NoWrap);
+            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // Without this default option right-to-left lines do not stand at the right edge.
+            QTextOption option = box->document()->defaultTextOption();
+            option.setAlignment(horizontal(spec.align));
+            box->document()->setDefaultTextOption(option);
+            box->setPlainText(qtext(spec.caption));
+            widget = box;
+            break;
+        }
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton: {
+            QAbstractButton* button = nullptr;
+            if (spec.kind == ControlKind::CheckBox) {
+                button = new QCheckBox(qtext(spec.caption), this);
+            } else {
+                button = new QRadioButton(qtext(spec.caption), this);
+            }
+            // A button's background role is the button colour, also for a check box.
+            setColours(*button, spec, QPalette::Window, QPalette::WindowText);
+            setColours(*button, spec, QPalette::Button, QPalette::ButtonText);
+            widget = button;
+            break;
+        }
+        case ControlKind::Picture: {
+            auto* picture = new PictureBox(this, spec.drawing);
+            setColours(*picture, spec, QPalette::Window, QPalette::WindowText);
+            widget = picture;
+            break;
+        }
+        case ControlKind::Separator: {
+            auto* line = new QFrame(this);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            widget = line;
+            break;
+        }
+    }
+    widget->setObjectName(qtext(spec.name));
+    const QRect geometry = twipsRect(spec.left, spec.top, spec.width, spec.height);
+    QFont controlFont = fontOf(spec.font, font());
+    if (const QSize room = captionRoom(spec.kind, geometry); room.isValid()) {
+        controlFont = fittedFont(controlFont, qtext(spec.caption), room.width(), room.height());
+    }
+    widget->setFont(controlFont);
+    widget->setGeometry(geometry);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // A label's caption stands at its top, as drawn; a font taller than the label is
+        // centred instead so that the caption is not cut at the bottom.
+        const bool fits = QFontMetrics(controlFont).height() <= geometry.height();
+        label->setAlignment(horizontal(spec.align) | (fits ? Qt::AlignTop : Qt::AlignVCenter));
+    }
+    return widget;
+}
+
+void Form::showInFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (onClose) {
+        event->ignore();
+        onClose();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace nasibar::ui

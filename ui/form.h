@@ -1,0 +1,109 @@
+// The windows of Nasibar are built from small layout tables: one row per control with its name,
+// kind, caption, position and size in twips, font and colours, as the window was drawn.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+class QPainter;
+
+namespace nasibar::ui {
+
+// Twips (1/1440 inch) to device-independent pixels at 96 per inch: 15 twips a pixel. High-DPI
+// scaling of the toolkit does the rest.
+constexpr int twips(int value) {
+    return value >= 0 ? (value + 7) / 15 : -((-value + 7) / 15);
+}
+
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// Colours are written as the &H00BBGGRR& literals of the window designs: blue, green and red
+// bytes. A high byte of 80 names a system colour, taken from the palette.
+inline constexpr std::uint32_t noColour = 0xFFFFFFFFu;
+inline constexpr std::uint32_t systemHighlightText = 0x8000000Eu;
+
+QColor colourOf(std::uint32_t bgr, const QPalette& palette);
+
+struct FontSpec {
+    std::string_view family;  // empty: the window's font
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// The window's own font where a control names none.
+inline constexpr FontSpec defaultWindowFont{"MS Sans Serif", 8.25};
+
+QFont fontOf(const FontSpec& spec, const QFont& windowFont);
+
+enum class ControlKind {
+    Label,
+    Button,
+    TextBox,
+    ReadOnlyTextBox,
+    ReportBox,  // multi-line, read-only, both scroll bars
+    CheckBox,
+    OptionButton,
+    Picture,
+    Separator,  // a thin horizontal line
+};
+
+enum class Align { Right, Centre, Left };
+
+using PictureDrawing = void (*)(QPainter&, const QRect&);
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view caption;
+    int left, top, width, height;  // twips
+    FontSpec font{};
+    std::uint32_t back = noColour;  // noColour: the window's back colour
+    std::uint32_t fore = noColour;
+    Align align = Align::Right;
+    PictureDrawing drawing = nullptr;  // for a picture
+    bool transparent = false;          // a label drawn without its own back colour
+};
+
+struct FormSpec {
+    std::string_view name;
+    std::string_view caption;
+    int width, height;  // twips, the size of the window's inside
+    std::uint32_t back;
+};
+
+// A top-level window of the program. Closing it from its title bar runs `onClose` instead (the
+// window stays as the handler leaves it); without a handler the window closes.
+class Form : public QWidget {
+  public:
+    Form(const FormSpec& spec, std::span<const ControlSpec> controls);
+
+    QWidget* add(const ControlSpec& spec);
+    void addAll(std::span<const ControlSpec> controls);
+
+    template <typename T>
+    T* control(std::string_view name) const {
+        return findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                             Qt::FindDirectChildrenOnly);
+    }
+
+    std::function<void()> onClose;
+
+    // Makes the window visible without waiting for it, or brings it to the front.
+    void showInFront();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+QString qtext(std::string_view utf8);
+
+}  // namespace nasibar::ui

@@ -1,0 +1,89 @@
+#include "ui/program.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "ui/windows.h"
+
+namespace nasibar::ui {
+
+namespace {
+
+void onClick(Form& form, std::string_view button, std::function<void()> handler) {
+    QObject::connect(form.control<QPushButton>(button), &QPushButton::clicked, &form,
+                     [handler = std::move(handler)] { handler(); });
+}
+
+}  // namespace
+
+Program::Program(NumberFormat format)
+    : form2_(std::make_unique<ResultsWindow>()),
+      form1_(std::make_unique<EntryWindow>(*form2_, std::move(format))),
+      form5_(makeTitleWindow()),
+      form4_(makeInstructionsWindow()),
+      form3_(makeExitWindow()),
+      quit_([] { QCoreApplication::exit(0); }) {
+    onClick(*form5_, "Command1", [this] { enter(); });
+    onClick(*form1_, "Command1", [this] { form1_->calculate(); });
+    onClick(*form1_, "Command2", [this] { form1_->resetEntry(); });
+    onClick(*form1_, "Command3", [this] { askExit(); });
+    onClick(*form1_, "Command4", [this] { showInstructions(); });
+    onClick(*form2_, "Command1", [this] { backFromResults(); });
+    // The print button of the results window does nothing.
+    onClick(*form4_, "Command1", [this] { backFromInstructions(); });
+    onClick(*form3_, "Command1", [this] { confirmExit(); });
+    onClick(*form3_, "Command2", [this] { cancelExit(); });
+
+    // Closing a window from its title bar never leaves the program running without a window.
+    form5_->onClose = [this] { confirmExit(); };
+    form1_->onClose = [this] { askExit(); };
+    form2_->onClose = [this] { backFromResults(); };
+    form4_->onClose = [this] { backFromInstructions(); };
+    form3_->onClose = [this] { cancelExit(); };
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+    form5_->showInFront();
+}
+
+void Program::enter() {
+    form1_->showInFront();
+    form5_->hide();
+}
+
+void Program::showInstructions() {
+    form4_->showInFront();
+}
+
+void Program::askExit() {
+    form3_->showInFront();
+}
+
+void Program::backFromResults() {
+    form2_->hide();
+    form1_->resetEntry();
+    form1_->showInFront();
+}
+
+void Program::backFromInstructions() {
+    form4_->hide();
+    form1_->showInFront();
+}
+
+void Program::confirmExit() {
+    for (QWidget* window :
+         {static_cast<QWidget*>(form5_.get()), static_cast<QWidget*>(form1_.get()),
+          static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form4_.get()),
+          static_cast<QWidget*>(form3_.get())}) {
+        window->hide();
+    }
+    quit_();
+}
+
+void Program::cancelExit() {
+    form3_->hide();
+}
+
+}  // namespace nasibar::ui

@@ -1,0 +1,194 @@
+#include "ui/windows.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <array>
+
+#include "ui/pictures.h"
+
+namespace nasibar::ui {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr std::uint32_t titleBack = 0x00C0E0FF;
+constexpr std::uint32_t verseBack = 0x0080C0FF;
+constexpr std::uint32_t brown = 0x00004080;
+constexpr std::uint32_t green = 0x00008000;
+constexpr std::uint32_t lightGrey = 0x00E0E0E0;
+constexpr std::uint32_t paleCyan = 0x00FFFFC0;
+
+constexpr FormSpec titleForm{"Form5", "نصيبار طبقاً للشريعة الإسلامية", 11880, 8580, titleBack};
+const std::array titleControls{
+    ControlSpec{"Label1",
+                K::Label,
+                "(بسم الله الرحمن الرحيم)",
+                4080,
+                0,
+                3495,
+                495,
+                {"Simplified Arabic", 14.25, true},
+                verseBack,
+                noColour,
+                Align::Centre},
+    ControlSpec{"Picture1",
+                K::Picture,
+                "",
+                360,
+                480,
+                11055,
+                1455,
+                {},
+                verseBack,
+                noColour,
+                Align::Centre,
+                drawVerse},
+    ControlSpec{"Picture2",
+                K::Picture,
+                "",
+                4920,
+                1920,
+                1815,
+                1215,
+                {},
+                0x00FF00FF,
+                noColour,
+                Align::Centre,
+                drawScales},
+    ControlSpec{"Label2",
+                K::Label,
+                "نصيبار",
+                4080,
+                2760,
+                3495,
+                1815,
+                {"Traditional Arabic", 65.25},
+                noColour,
+                brown,
+                Align::Centre},
+    ControlSpec{"Label3",
+                K::Label,
+                "طبقاً للشريعة",
+                2280,
+                4320,
+                6975,
+                1695,
+                {"Andalus", 60},
+                noColour,
+                green,
+                Align::Centre},
+    ControlSpec{"Label4",
+                K::Label,
+                "الإسلامية",
+                3600,
+                5880,
+                4575,
+                1695,
+                {"Andalus", 65.25},
+                noColour,
+                green,
+                Align::Centre},
+    ControlSpec{
+        "Command1", K::Button, "الدخول للبرنامج", 4440, 7680, 2775, 735, {"Tahoma", 12, true}},
+};
+
+constexpr FormSpec instructionsForm{"Form4", "إرشادات", 10710, 6330, 0x00FFFF80};
+constexpr FontSpec tahoma1125{"Tahoma", 11.25};
+constexpr FontSpec fullStop{"MS Sans Serif", 12, true};
+const std::array instructionsControls{
+    ControlSpec{"Label1",
+                K::Label,
+                "      ملاحظة هامة ",
+                -1200,
+                0,
+                11895,
+                615,
+                {"Traditional Arabic", 18, true, true},
+                paleCyan},
+    ControlSpec{"Label2", K::Label,
+                "القاتل أو المملوك أو الكافر ليس له نصيب من الإرث. فلذا، لا يعبأ في هذا النموذج "
+                "إلا من سلم من هذه الموانع  ",
+                -1200, 600, 11895, 375, tahoma1125, paleCyan},
+    ControlSpec{"Label5",
+                K::Label,
+                "كيف تستخدم البرنامج؟",
+                3120,
+                1440,
+                7575,
+                855,
+                {"Traditional Arabic", 24, true, true}},
+    ControlSpec{"Label21", K::Label, "  -1", 10200, 2520, 375, 255},
+    ControlSpec{"Label6", K::Label, "أدخل مقدار التركة (مال الميت) الذي سيقسّم بين أقاربه", 4080,
+                2520, 6015, 375, tahoma1125},
+    ControlSpec{"Label4(2)", K::Label, ".", 4440, 2520, 495, 495, fullStop},
+    ControlSpec{"Label19(0)", K::Label, "    -2", 10200, 3120, 375, 375},
+    ControlSpec{"Label20", K::Label,
+                "ضع إشارة بجانب جميع أقارب المُتوفى الخالين من الموانع السابق ذكرها", 3240, 3120,
+                6975, 375, tahoma1125},
+    ControlSpec{"Label4(1)", K::Label, ".", 3120, 3120, 495, 495, fullStop},
+    ControlSpec{"Label19(1)", K::Label, "    -3", 10200, 3720, 375, 375},
+    // Twenty blanks, the sentence, and the opening double quote before the word.
+    ControlSpec{"Label22", K::Label, "                    اكتب عددهم في صندوق \" العدد", 3240, 3720,
+                6975, 375, tahoma1125},
+    ControlSpec{"Label3", K::Label, "\"", 6960, 3720, 255, 255},  // closes the quotation
+    ControlSpec{"Label4(0)", K::Label, ".", 6600, 3720, 495, 495, fullStop},
+    ControlSpec{
+        "Command1", K::Button, "الرجوع للصفحة الرئيسية", 3360, 4920, 2895, 735, {}, lightGrey},
+};
+
+constexpr FormSpec exitForm{"Form3", "", 4680, 3180, titleBack};
+const std::array exitControls{
+    ControlSpec{"Label1",
+                K::Label,
+                "هل أنت متأكد أنك تريد الخروج من البرنامج؟",
+                240,
+                480,
+                4095,
+                375,
+                {"Tahoma", 9.75},
+                lightGrey},
+    ControlSpec{"Command1", K::Button, "نعم", 2880, 1680, 1095, 375, {}, lightGrey},
+    ControlSpec{"Command2", K::Button, "لا", 960, 1680, 1095, 375, {}, lightGrey},
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeTitleWindow() {
+    return std::make_unique<Form>(titleForm, titleControls);
+}
+
+namespace {
+
+// Where the caption of a right-aligned label begins on the left, in its window's coordinates.
+int captionLeft(const QLabel& label) {
+    return label.geometry().right() + 1 -
+           QFontMetrics(label.font()).horizontalAdvance(label.text());
+}
+
+// Moves the right-aligned `mark` so that it stands just left of where `left` is.
+void placeLeftOf(QLabel& mark, int left) {
+    mark.move(left - mark.width(), mark.y());
+}
+
+}  // namespace
+
+std::unique_ptr<Form> makeInstructionsWindow() {
+    auto form = std::make_unique<Form>(instructionsForm, instructionsControls);
+    // Each instruction ends in a full stop at the left end of its text, and the third closes its
+    // quotation around the word first. The captions run longer in this system's fonts than in
+    // the ones the window was drawn with, so these marks follow the text's end.
+    auto* quote = form->control<QLabel>("Label3");
+    placeLeftOf(*form->control<QLabel>("Label4(2)"), captionLeft(*form->control<QLabel>("Label6")));
+    placeLeftOf(*form->control<QLabel>("Label4(1)"),
+                captionLeft(*form->control<QLabel>("Label20")));
+    placeLeftOf(*quote, captionLeft(*form->control<QLabel>("Label22")));
+    placeLeftOf(*form->control<QLabel>("Label4(0)"), captionLeft(*quote));
+    return form;
+}
+
+std::unique_ptr<Form> makeExitWindow() {
+    return std::make_unique<Form>(exitForm, exitControls);
+}
+
+}  // namespace nasibar::ui
