@@ -1,6 +1,7 @@
 #include "tools/batch.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -8,34 +9,64 @@
 
 namespace nasibar::tools {
 
+namespace {}  // namespace
+
+QStringList batchLineWords(std::string_view line) {
+    const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '"';
+    });
+    if (!plain) {
+        return QProcess::splitCommand(QString::fromUtf8(line.data(), line.size()));
+    }
+    QStringList words;
+    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.append(
+                QString::fromLatin1(line.data() + start, static_cast<qsizetype>(i - start)));
+        }
+    }
+    return words;
+}
+
 namespace {
 
-std::string answer(std::string_view line, CaseWordsReader& reader, const NumberFormat& format) {
-    const QStringList words = QProcess::splitCommand(QString::fromUtf8(line.data(), line.size()));
+std::string answer(std::string_view line, CaseWordsReader& reader, JsonWriter& json,
+                   const NumberFormat& format) {
+    const QStringList words = batchLineWords(line);
     if (words.isEmpty()) {
         return {};
     }
     auto read = reader.read(words);
     if (const auto* error = std::get_if<WordsError>(&read)) {
-        return errorJsonText(error->message);
+        return json.error(error->message);
     }
     const auto& request = std::get<CaseRequest>(read);
     if (request.batch) {
-        return errorJsonText("'--batch': not a word of a batch line");
+        return json.error("'--batch': not a word of a batch line");
     }
     if (request.help) {
-        return errorJsonText("'--help': not a word of a batch line");
+        return json.error("'--help': not a word of a batch line");
     }
     if (request.decimalSeparator) {
-        return jsonText(calculateFresh(request.input, NumberFormat{*request.decimalSeparator}));
+        return json.outcome(calculateFresh(request.input, NumberFormat{*request.decimalSeparator}));
     }
-    return jsonText(calculateFresh(request.input, format));
+    return json.outcome(calculateFresh(request.input, format));
 }
 
 }  // namespace
 
 void runBatch(std::istream& in, std::ostream& out, CaseWordsReader& reader,
               const NumberFormat& format) {
+    JsonWriter json;
     std::string line;
     for (;;) {
         if (in.rdbuf()->in_avail() <= 0) {
@@ -47,9 +78,9 @@ void runBatch(std::istream& in, std::ostream& out, CaseWordsReader& reader,
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        const std::string json = answer(line, reader, format);
-        if (!json.empty()) {
-            out << json << '\n';
+        const std::string text = answer(line, reader, json, format);
+        if (!text.empty()) {
+            out << text << '\n';
         }
     }
     out.flush();

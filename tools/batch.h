@@ -1,13 +1,21 @@
 // The batch mode of nasibar-report: one case per line in, one JSON object per line out.
 #pragma once
 
+#include <QStringList>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "report/number_format.h"
 #include "tools/case_words.h"
 
 namespace nasibar::tools {
+
+// The words of one batch line, as QProcess::splitCommand splits them: white space separates words
+// and double quotes group them ("a b" is one word, "" inside quotes a quote). A line of ASCII
+// without a double quote is split directly, to the same words, without the character-by-character
+// building of splitCommand.
+QStringList batchLineWords(std::string_view line);
 
 // Reads `in` to its end. Every line holds the words of one case, split as a shell splits them
 // (double quotes group words); a blank line is skipped and gets no output line. Each case is

@@ -27,20 +27,56 @@ CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
     return outcome;
 }
 
-std::string jsonText(const CaseOutcome& outcome) {
-    Json json;
-    json["message"] = outcome.message ? Json(std::string(*outcome.message)) : Json(nullptr);
-    json["report"] = outcome.results.report;
-    json["base"] = outcome.results.base;
-    json["awl"] = outcome.results.awl;
-    json["awlLabelsVisible"] = outcome.results.awlLabelsVisible;
-    return dumped(json);
+// One object per form, its keys written once in their order; a case only replaces the texts of
+// the values, which keep their storage.
+struct JsonWriter::Objects {
+    Json calculated{{"message", nullptr},
+                    {"report", ""},
+                    {"base", ""},
+                    {"awl", ""},
+                    {"awlLabelsVisible", false}};
+    Json failed{
+        {"message", ""}, {"report", ""}, {"base", ""}, {"awl", ""}, {"awlLabelsVisible", false}};
+    Json error{{"error", ""}};
+
+    std::string& report = calculated["report"].get_ref<std::string&>();
+    std::string& base = calculated["base"].get_ref<std::string&>();
+    std::string& awl = calculated["awl"].get_ref<std::string&>();
+    bool& awlLabelsVisible = calculated["awlLabelsVisible"].get_ref<bool&>();
+
+    std::string& message = failed["message"].get_ref<std::string&>();
+    std::string& failedReport = failed["report"].get_ref<std::string&>();
+    std::string& failedBase = failed["base"].get_ref<std::string&>();
+    std::string& failedAwl = failed["awl"].get_ref<std::string&>();
+    bool& failedAwlLabelsVisible = failed["awlLabelsVisible"].get_ref<bool&>();
+
+    std::string& errorMessage = error["error"].get_ref<std::string&>();
+};
+
+JsonWriter::JsonWriter() : objects_(std::make_unique<Objects>()) {}
+
+JsonWriter::~JsonWriter() = default;
+
+std::string JsonWriter::outcome(const CaseOutcome& outcome) {
+    Objects& o = *objects_;
+    if (outcome.message) {
+        o.message = *outcome.message;
+        o.failedReport = outcome.results.report;
+        o.failedBase = outcome.results.base;
+        o.failedAwl = outcome.results.awl;
+        o.failedAwlLabelsVisible = outcome.results.awlLabelsVisible;
+        return dumped(o.failed);
+    }
+    o.report = outcome.results.report;
+    o.base = outcome.results.base;
+    o.awl = outcome.results.awl;
+    o.awlLabelsVisible = outcome.results.awlLabelsVisible;
+    return dumped(o.calculated);
 }
 
-std::string errorJsonText(std::string_view error) {
-    Json json;
-    json["error"] = std::string(error);
-    return dumped(json);
+std::string JsonWriter::error(std::string_view message) {
+    objects_->errorMessage = message;
+    return dumped(objects_->error);
 }
 
 std::string readableText(const CaseOutcome& outcome) {

@@ -2,6 +2,7 @@
 // it in.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,11 +21,25 @@ struct CaseOutcome {
 // The calculate command on a fresh case record and a fresh results window.
 CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format);
 
-// One JSON object, without a line end: message (or null), report, base, awl, awlLabelsVisible.
-std::string jsonText(const CaseOutcome& outcome);
+// The JSON forms, each one object without a line end. A writer keeps its objects from one case to
+// the next, so that a batch builds no new object per line.
+class JsonWriter {
+  public:
+    JsonWriter();
+    ~JsonWriter();
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
-// One JSON object, without a line end, with the single key error.
-std::string errorJsonText(std::string_view error);
+    // The keys message (the failed check's message, or null), report, base, awl and
+    // awlLabelsVisible, in this order.
+    std::string outcome(const CaseOutcome& outcome);
+    // The single key error.
+    std::string error(std::string_view message);
+
+  private:
+    struct Objects;
+    std::unique_ptr<Objects> objects_;
+};
 
 // The readable form, one "\n" after every line: the report box's lines without its leading empty
 // line, then "base: ", "awl: " and "awl labels: " lines; after a failed check the line

@@ -18,21 +18,32 @@ struct ClassWord {
     std::optional<std::string> count;
 };
 
-std::variant<ClassWord, WordsError> readClassWord(const QString& word, const QString& shownAs) {
+// The class named by `name`, compared without converting the word: the names are ASCII.
+std::optional<HeirKind> classNamed(QStringView name) {
+    for (const auto& row : heirCatalogue) {
+        if (name == QLatin1StringView(row.name.data(), static_cast<qsizetype>(row.name.size()))) {
+            return row.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+// `prefix` goes before the word in an error: "--count " for the value of that option.
+std::variant<ClassWord, WordsError> readClassWord(const QString& word, QLatin1StringView prefix) {
     const qsizetype equals = word.indexOf(u'=');
-    const QString name = equals < 0 ? word : word.left(equals);
-    const std::string nameText = name.toStdString();
-    const std::optional<HeirKind> kind = heirKindNamed(nameText);
+    const QStringView name = QStringView(word).left(equals < 0 ? word.size() : equals);
+    const std::optional<HeirKind> kind = classNamed(name);
     if (!kind) {
-        return WordsError{quoted(shownAs) + ": unknown heir class"};
+        return WordsError{quoted(prefix + word) + ": unknown heir class"};
     }
     if (equals < 0) {
         return ClassWord{*kind, std::nullopt};
     }
     if (!catalogueRow(*kind).hasCountBox()) {
-        return WordsError{quoted(shownAs) + ": " + nameText + " has no count box"};
+        return WordsError{quoted(prefix + word) + ": " + name.toString().toStdString() +
+                          " has no count box"};
     }
-    return ClassWord{*kind, word.mid(equals + 1).toStdString()};
+    return ClassWord{*kind, QStringView(word).mid(equals + 1).toUtf8().toStdString()};
 }
 
 }  // namespace
@@ -60,12 +71,28 @@ std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& w
         return WordsError{parser_.errorText().toStdString()};
     }
 
+    // One pass over the options found; their values are looked up only when they were given.
     CaseRequest request;
-    request.json = parser_.isSet(json_);
-    request.batch = parser_.isSet(batch_);
-    request.help = parser_.isSet(help_);
+    bool hasEstate = false;
+    bool hasSeparator = false;
+    bool hasCount = false;
+    for (const QString& name : parser_.optionNames()) {
+        if (name == u"estate") {
+            hasEstate = true;
+        } else if (name == u"count") {
+            hasCount = true;
+        } else if (name == u"decimal-separator") {
+            hasSeparator = true;
+        } else if (name == u"json") {
+            request.json = true;
+        } else if (name == u"batch") {
+            request.batch = true;
+        } else if (name == u"help") {
+            request.help = true;
+        }
+    }
 
-    if (parser_.isSet(decimalSeparator_)) {
+    if (hasSeparator) {
         const QString separator = parser_.value(decimalSeparator_);
         if (separator.toUcs4().size() != 1) {
             return WordsError{quoted("--decimal-separator " + separator) +
@@ -74,17 +101,16 @@ std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& w
         request.decimalSeparator = separator.toStdString();
     }
 
-    if (parser_.isSet(estate_)) {
+    if (hasEstate) {
         request.input.estate = parser_.value(estate_).toStdString();
         request.hasCaseWords = true;
     }
 
-    for (const QString& value : parser_.values(count_)) {
-        const QString shownAs = "--count " + value;
+    for (const QString& value : hasCount ? parser_.values(count_) : QStringList{}) {
         if (!value.contains(u'=')) {
-            return WordsError{quoted(shownAs) + ": expected KIND=TEXT"};
+            return WordsError{quoted("--count " + value) + ": expected KIND=TEXT"};
         }
-        auto word = readClassWord(value, shownAs);
+        auto word = readClassWord(value, QLatin1StringView("--count "));
         if (auto* error = std::get_if<WordsError>(&word)) {
             return std::move(*error);
         }
@@ -94,7 +120,7 @@ std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& w
     }
 
     for (const QString& positional : parser_.positionalArguments()) {
-        auto word = readClassWord(positional, positional);
+        auto word = readClassWord(positional, QLatin1StringView());
         if (auto* error = std::get_if<WordsError>(&word)) {
             return std::move(*error);
         }

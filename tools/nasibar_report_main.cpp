@@ -49,12 +49,14 @@ int main(int argc, char** argv) {
                 "the command line takes no class, --estate or --count with it");
         }
         std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);  // the batch flushes its output itself, when the input runs dry
         runBatch(std::cin, std::cout, reader, format);
         return 0;
     }
 
     const CaseOutcome outcome = calculateFresh(request.input, format);
-    const std::string text = request.json ? jsonText(outcome) + '\n' : readableText(outcome);
+    const std::string text =
+        request.json ? JsonWriter().outcome(outcome) + '\n' : readableText(outcome);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return outcome.message ? 1 : 0;
 }

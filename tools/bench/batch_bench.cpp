@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QProcess>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -67,8 +66,7 @@ void splitWords(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& line = lines[i++ % lines.size()];
-        benchmark::DoNotOptimize(
-            QProcess::splitCommand(QString::fromUtf8(line.data(), line.size())));
+        benchmark::DoNotOptimize(batchLineWords(line));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -77,7 +75,7 @@ BENCHMARK(splitWords);
 void readWords(benchmark::State& state) {
     std::vector<QStringList> words;
     for (const auto& line : caseLines()) {
-        words.push_back(QProcess::splitCommand(QString::fromUtf8(line.data(), line.size())));
+        words.push_back(batchLineWords(line));
     }
     CaseWordsReader reader;
     std::size_t i = 0;
@@ -92,8 +90,7 @@ std::vector<CaseInput> caseInputs() {
     std::vector<CaseInput> inputs;
     CaseWordsReader reader;
     for (const auto& line : caseLines()) {
-        auto read =
-            reader.read(QProcess::splitCommand(QString::fromUtf8(line.data(), line.size())));
+        auto read = reader.read(batchLineWords(line));
         inputs.push_back(std::get<CaseRequest>(read).input);
     }
     return inputs;
@@ -116,9 +113,10 @@ void writeJson(benchmark::State& state) {
     for (const auto& input : caseInputs()) {
         outcomes.push_back(calculateFresh(input, format));
     }
+    JsonWriter json;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(jsonText(outcomes[i++ % outcomes.size()]));
+        benchmark::DoNotOptimize(json.outcome(outcomes[i++ % outcomes.size()]));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -20,18 +20,23 @@ std::string generatedCases(std::size_t count, std::uint32_t seed) {
             line += std::to_string(1 + below(9'999'999));
         }
         bool spouse = false;
+        bool anyClass = false;
         for (const auto& row : heirCatalogue) {
             const bool isSpouse = row.kind == HeirKind::Husband || row.kind == HeirKind::Wife;
             if ((isSpouse && spouse) || !chance(isSpouse ? 30 : 15)) {
                 continue;
             }
             spouse = spouse || isSpouse;
+            anyClass = true;
             line += ' ';
             line += row.name;
             if (row.hasCountBox()) {
                 line += '=';
                 line += std::to_string(1 + below(row.kind == HeirKind::Wife ? 4 : 3));
             }
+        }
+        if (!anyClass) {
+            line += " Father";  // no line goes blank
         }
         text += line;
         text += '\n';
