@@ -252,9 +252,12 @@ QWidget* Form::add(const ControlSpec& spec) {
 }
 
 void Form::showInFront() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     show();
-    raise();
-    activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,419 @@
+// The entry window: its keystroke and change filters, the reset, the checks' messages, and the
+// program's real message box.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "core/checks.h"
+#include "ui/application.h"
+#include "ui/program.h"
+#include "ui_test_support.h"
+
+using namespace nasibar;
+using namespace nasibar::ui;
+using namespace nasibar::ui::testing;
+
+namespace {
+
+// One key press as a test types it: a Qt key, the text it yields and its modifiers.
+struct Key {
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using Keys = QList<Key>;
+
+void send(QWidget* box, const Key& key) {
+    QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
+    QApplication::sendEvent(box, &release);
+}
+
+Key ch(char c) {
+    return {static_cast<Qt::Key>(QChar(c).toUpper().unicode()), QString(QChar(c))};
+}
+
+const std::string wholeNumber(messages::enterAWholeNumber);
+const std::string atMostFour(messages::atMostFour);
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+class EntryTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<MessageRecorder> messages_;
+
+    EntryWindow& entry() { return program_->entryWindow(); }
+
+    EntryBox* boxNamed(const QString& name) {
+        if (name == "Text1") {
+            return entry().estateBox();
+        }
+        return entry().control<EntryBox>(name.toStdString());
+    }
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        messages_ = std::make_unique<MessageRecorder>();
+        program_ = std::make_unique<Program>(NumberFormat{"."});
+        program_->setQuitAction([] {});
+        program_->start();
+        program_->enter();
+    }
+
+    void cleanup() {
+        program_.reset();
+        messages_.reset();
+    }
+
+    // The character a key press yields, whatever the platform puts in its text.
+    void keyCharacters_data() {
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<int>("character");  // -1: none
+        QTest::newRow("Ctrl+V under the test driver")
+            << Key{Qt::Key_V, "v", Qt::ControlModifier} << 22;
+        QTest::newRow("Ctrl+V under X11") << Key{Qt::Key_V, "\x16", Qt::ControlModifier} << 22;
+        QTest::newRow("Ctrl+Shift+C")
+            << Key{Qt::Key_C, "C", Qt::ControlModifier | Qt::ShiftModifier} << 3;
+        QTest::newRow("Arabic-Indic three") << Key{Qt::Key_3, QString::fromUtf8("٣")} << 0x0663;
+        QTest::newRow("backspace") << Key{Qt::Key_Backspace, "\b"} << 8;
+        QTest::newRow("Enter") << Key{Qt::Key_Return, "\r"} << 13;
+        QTest::newRow("Delete with a text") << Key{Qt::Key_Delete, "\x7f"} << -1;
+        QTest::newRow("Tab with a text") << Key{Qt::Key_Tab, "\t"} << -1;
+        QTest::newRow("arrow") << Key{Qt::Key_Right, ""} << -1;
+        QTest::newRow("Shift alone") << Key{Qt::Key_Shift, "", Qt::ShiftModifier} << -1;
+    }
+
+    void keyCharacters() {
+        QFETCH(Key, key);
+        QFETCH(int, character);
+        const QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers, key.text);
+        const auto yielded = keyCharacter(event);
+        QCOMPARE(yielded ? static_cast<int>(*yielded) : -1, character);
+    }
+
+    // Keys typed into a box: the text it ends with and the messages shown on the way.
+    void typedKeys_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::vector<std::string>>("shown");
+        const std::vector<std::string> none;
+        const Keys digits{ch('1'), ch('5'), ch('0'), ch('0')};
+        QTest::newRow("estate of 1500") << "Text1" << digits << "1500" << none;
+        QTest::newRow("letter into a count")
+            << "Text7" << Keys{ch('2'), ch('a')} << "2" << std::vector{wholeNumber};
+        QTest::newRow("space into a count")
+            << "Text10" << Keys{ch(' ')} << "" << std::vector{wholeNumber};
+        QTest::newRow("Enter in the estate")
+            << "Text1" << Keys{ch('7'), {Qt::Key_Return, "\r"}} << "7" << std::vector{wholeNumber};
+        QTest::newRow("Arabic-Indic three is no digit")
+            << "Text1" << Keys{{Qt::Key_3, QString::fromUtf8("٣")}} << ""
+            << std::vector{wholeNumber};
+        QTest::newRow("0 into an empty count is emptied at once")
+            << "Text5" << Keys{ch('0')} << "" << std::vector{wholeNumber};
+        QTest::newRow("estate beginning with 0 is emptied")
+            << "Text1" << Keys{ch('0'), ch('5')} << "5" << std::vector{wholeNumber};
+        QTest::newRow("1 then 0 gives ten") << "Text12" << Keys{ch('1'), ch('0')} << "10" << none;
+        QTest::newRow("two characters at most")
+            << "Text13" << Keys{ch('1'), ch('2'), ch('3')} << "12" << none;
+        QTest::newRow("backspace passes")
+            << "Text1" << Keys{ch('1'), ch('2'), {Qt::Key_Backspace, "\b"}} << "1" << none;
+        QTest::newRow("keys without a character reach the box, also with a text")
+            << "Text1" << Keys{ch('1'),
+                               ch('2'),
+                               {Qt::Key_Home, ""},
+                               {Qt::Key_Delete, "\x7f"},
+                               {Qt::Key_Left, ""},
+                               {Qt::Key_F2, ""}}
+            << "2" << none;
+        QTest::newRow("Ctrl+V is character 22")
+            << "Text1" << Keys{{Qt::Key_V, "v", Qt::ControlModifier}} << ""
+            << std::vector{wholeNumber};
+        QTest::newRow("Ctrl+V as X11 reports it")
+            << "Text7" << Keys{{Qt::Key_V, "\x16", Qt::ControlModifier}} << ""
+            << std::vector{wholeNumber};
+        QTest::newRow("wives: 3") << "Text3" << Keys{ch('3')} << "3" << none;
+        QTest::newRow("wives: 5 and 0 exceed or fall short")
+            << "Text3" << Keys{ch('5'), ch('0')} << "" << std::vector{atMostFour, atMostFour};
+        QTest::newRow("wives: one digit at most")
+            << "Text3" << Keys{ch('4'), ch('2')} << "4" << none;
+        QTest::newRow("wives: letter") << "Text3" << Keys{ch('x')} << "" << std::vector{atMostFour};
+    }
+
+    void typedKeys() {
+        QFETCH(QString, box);
+        QFETCH(Keys, keys);
+        QFETCH(QString, text);
+        QFETCH(std::vector<std::string>, shown);
+        QGuiApplication::clipboard()->setText("12");
+        EntryBox* target = boxNamed(box);
+        for (const Key& key : keys) {
+            send(target, key);
+        }
+        QCOMPARE(target->text(), text);
+        QCOMPARE(messages_->messages, shown);
+    }
+
+    // Text that arrives without keys (pasted from the context menu, dropped, set by the program)
+    // meets only the change filter; the number of wives has none.
+    void textWithoutKeys_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("pasted letters pass") << "Text7"
+                                             << "paste"
+                                             << "abc"
+                                             << "ab" << false;
+        QTest::newRow("pasted minus five") << "Text7"
+                                           << "paste"
+                                           << "-5"
+                                           << "" << true;
+        QTest::newRow("pasted leading zero estate") << "Text1"
+                                                    << "paste"
+                                                    << "0123"
+                                                    << "" << true;
+        QTest::newRow("pasted decimal estate passes") << "Text1"
+                                                      << "paste"
+                                                      << "1.5"
+                                                      << "1.5" << false;
+        QTest::newRow("dropped zero") << "Text10"
+                                      << "drop"
+                                      << "0"
+                                      << "" << true;
+        QTest::newRow("dropped 42") << "Text10"
+                                    << "drop"
+                                    << "42"
+                                    << "42" << false;
+        QTest::newRow("program sets 05") << "Text16"
+                                         << "set"
+                                         << "05"
+                                         << "" << true;
+        QTest::newRow("program sets 1") << "Text16"
+                                        << "set"
+                                        << "1"
+                                        << "1" << false;
+        QTest::newRow("wives: pasted 7 stays") << "Text3"
+                                               << "paste"
+                                               << "7"
+                                               << "7" << false;
+        QTest::newRow("wives: pasted 0 stays") << "Text3"
+                                               << "paste"
+                                               << "0"
+                                               << "0" << false;
+    }
+
+    void textWithoutKeys() {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, incoming);
+        QFETCH(QString, text);
+        QFETCH(bool, rejected);
+        EntryBox* target = boxNamed(box);
+        if (how == "paste") {
+            QGuiApplication::clipboard()->setText(incoming);
+            target->paste();  // what the context menu's paste does
+        } else if (how == "drop") {
+            QMimeData data;
+            data.setText(incoming);
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+        } else {
+            target->setText(incoming);
+        }
+        QCOMPARE(target->text(), text);
+        QCOMPARE(messages_->messages,
+                 rejected ? std::vector{wholeNumber} : std::vector<std::string>{});
+    }
+
+    // The reset after a calculation: every box empty, nothing ticked, neither option button
+    // selected, the results window's boxes empty, the case record reset; the awl labels stay.
+    void resetEmptiesEverything_data() {
+        QTest::addColumn<QString>("spouse");
+        QTest::newRow("with the husband selected") << "Husband";
+        QTest::newRow("with the wife selected") << "Wife=2";
+    }
+
+    void resetEmptiesEverything() {
+        QFETCH(QString, spouse);
+        const std::string spouseWord = spouse.toStdString();
+        typeCase(entry(), caseOf({spouseWord, "FullSister=2", "Mother"}, "600"));
+        QVERIFY(entry().calculate());
+        program_->backFromResults();  // the way back, without its reset
+        const bool awlShown = awlLabelsShown(program_->resultsWindow());
+        // Fill every box and tick every check box, as far as the filters let text in.
+        for (const HeirKind kind : allHeirKinds) {
+            if (catalogueRow(kind).controlKind == PresenceControl::CheckBox) {
+                entry().presenceControl(kind)->setChecked(true);
+            }
+            if (EntryBox* box = entry().countBox(kind)) {
+                box->setText("3");
+            }
+        }
+        entry().estateBox()->setText("999");
+        typeCase(entry(), caseOf({spouseWord}, ""));
+        entry().setFocus();
+        ResultsWindow& results = program_->resultsWindow();
+        results.appendReportLine("x");
+        results.setBaseBox("6");
+        results.setAwlBox("7");
+        const std::string_view keptVerdict = entry().caseState().heir(HeirKind::Mother).verdict;
+
+        QTest::mouseClick(entry().button("Command2"), Qt::LeftButton);
+
+        QVERIFY(entry().estateBox()->text().isEmpty());
+        for (const HeirKind kind : allHeirKinds) {
+            QVERIFY2(!entry().presenceControl(kind)->isChecked(), catalogueRow(kind).name.data());
+            if (EntryBox* box = entry().countBox(kind)) {
+                QVERIFY2(box->text().isEmpty(), catalogueRow(kind).countBox.data());
+            }
+        }
+        QVERIFY(results.reportText().empty());
+        QVERIFY(results.reportBox()->toPlainText().isEmpty());
+        QVERIFY(results.baseBox()->text().isEmpty());
+        QVERIFY(results.awlBox()->text().isEmpty());
+        QCOMPARE(awlLabelsShown(results), awlShown);
+        QVERIFY(messages_->messages.empty());
+        QVERIFY(entry().isVisible());
+
+        const CaseState& state = entry().caseState();
+        QCOMPARE(state.heir(HeirKind::Mother).verdict, keptVerdict);
+        QCOMPARE(state.heir(HeirKind::FullSister).share.kind(), CaseValue::Kind::Integer);
+        QCOMPARE(state.heir(HeirKind::FullSister).share.toDouble(), 0.0);
+        QCOMPARE(state.base.toDouble(), 0.0);
+        QVERIFY(!state.hasDescendant && !state.hasSisters && !state.soleHeirCase);
+
+        // The option buttons still exclude each other after the reset.
+        clickPresence(entry(), HeirKind::Husband);
+        clickPresence(entry(), HeirKind::Wife);
+        QVERIFY(entry().presenceControl(HeirKind::Wife)->isChecked());
+        QVERIFY(!entry().presenceControl(HeirKind::Husband)->isChecked());
+    }
+
+    // Each check's message through the program's message seam; a failed check changes nothing.
+    void checkMessages_data() {
+        QTest::addColumn<CaseInput>("typed");
+        QTest::addColumn<CaseInput>("pasted");
+        QTest::addColumn<QString>("message");
+        const CaseInput empty;
+        QTest::newRow("nothing at all") << empty << empty << qs(messages::nothingChosen);
+        QTest::newRow("only the estate")
+            << caseOf({}, "600") << empty << qs(messages::nothingChosen);
+        CaseInput sonsCountOnly;
+        sonsCountOnly.count[HeirKind::Son] = "2";
+        QTest::newRow("a count with no box ticked")
+            << sonsCountOnly << empty << qs(messages::tickTheBox);
+        CaseInput husbandWithWives = caseOf({"Husband"}, "600");
+        husbandWithWives.count[HeirKind::Wife] = "2";
+        QTest::newRow("wives counted beside the husband")
+            << husbandWithWives << empty << qs(messages::tickTheBox);
+        CaseInput sonAndDaughter = caseOf({"Son"}, "600");
+        sonAndDaughter.count[HeirKind::Daughter] = "1";
+        QTest::newRow("unticked count comes before an empty count")
+            << sonAndDaughter << empty << qs(messages::tickTheBox);
+        QTest::newRow("wife without a count")
+            << caseOf({"Wife"}, "600") << empty << qs(messages::enterANumber);
+        QTest::newRow("father without an estate")
+            << caseOf({"Father"}, "") << empty << qs(messages::enterTheEstate);
+        CaseInput letters;
+        letters.count[HeirKind::FullSister] = "ab";
+        QTest::newRow("pasted letters for a count") << caseOf({"Husband", "FullSister"}, "600")
+                                                    << letters << qs(messages::enterAWholeNumber);
+        CaseInput decimalEstate;
+        decimalEstate.estate = "1.5";
+        QTest::newRow("pasted decimal estate")
+            << caseOf({"Husband"}, "") << decimalEstate << qs(messages::enterAWholeNumber);
+        CaseInput hugeEstate;
+        hugeEstate.estate = std::string(400, '9');
+        QTest::newRow("400-digit estate")
+            << caseOf({"Husband"}, "") << hugeEstate << qs(messages::estateTooLarge);
+    }
+
+    void checkMessages() {
+        QFETCH(CaseInput, typed);
+        QFETCH(CaseInput, pasted);
+        QFETCH(QString, message);
+        typeCase(entry(), typed);
+        for (const HeirKind kind : allHeirKinds) {
+            if (!pasted.count[kind].empty()) {
+                QGuiApplication::clipboard()->setText(qs(pasted.count[kind]));
+                entry().countBox(kind)->paste();
+            }
+        }
+        if (!pasted.estate.empty()) {
+            QGuiApplication::clipboard()->setText(qs(pasted.estate));
+            entry().estateBox()->paste();
+        }
+        QVERIFY(messages_->messages.empty());
+        const CaseInput before = entry().readCaseInput();
+        const std::string reportBefore = program_->resultsWindow().reportText();
+
+        QTest::mouseClick(entry().button("Command1"), Qt::LeftButton);
+
+        QCOMPARE(messages_->messages, std::vector{message.toStdString()});
+        QVERIFY(entry().isVisible());
+        QVERIFY(!program_->resultsWindow().isVisible());
+        const CaseInput after = entry().readCaseInput();
+        QVERIFY(after.present.items == before.present.items);
+        QVERIFY(after.count.items == before.count.items);
+        QCOMPARE(after.estate, before.estate);
+        QCOMPARE(program_->resultsWindow().reportText(), reportBefore);
+        QCOMPARE(program_->resultsWindow().awlBox()->text(), QString(" "));
+    }
+
+    // The real message box, once: the sentence as its only text, the program's title, no icon
+    // and one OK button; the key that caused it is discarded.
+    void realMessageBox() {
+        messages_.reset();  // back to the program's own message box
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        QList<QAbstractButton*> buttons;
+        QMessageBox::StandardButton okButton = QMessageBox::NoButton;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = box->buttons();
+            okButton = box->standardButton(buttons.value(0));
+            modal = box->isModal();
+            buttons.value(0)->click();
+        });
+        QTest::keyClick(entry().countBox(HeirKind::Daughter), Qt::Key_A);
+        QCOMPARE(text, qs(messages::enterAWholeNumber));
+        QCOMPARE(title, QString::fromUtf8("نصيبار"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(okButton, QMessageBox::Ok);
+        QVERIFY(modal);
+        QVERIFY(entry().countBox(HeirKind::Daughter)->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(EntryTest)
+#include "entry_test.moc"

@@ -1,0 +1,84 @@
+// What the tests of the windows share: a message recorder in place of the message box, and the
+// typing of a case into the entry window as the user would.
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/case_state.h"
+#include "ui/entry_window.h"
+#include "ui/message_sink.h"
+
+namespace nasibar::ui::testing {
+
+// Records every message instead of showing it, for as long as it lives.
+class MessageRecorder final : public MessageSink {
+  public:
+    MessageRecorder() : previous_(installMessageSink(this)) {}
+    ~MessageRecorder() override { installMessageSink(previous_); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void show(std::string_view message) override { messages.emplace_back(message); }
+
+    std::vector<std::string> messages;
+
+  private:
+    MessageSink* previous_;
+};
+
+inline QString qs(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Clicks a presence control on its box, which stands at its right end.
+inline void clickPresence(EntryWindow& entry, HeirKind kind) {
+    QAbstractButton* control = entry.presenceControl(kind);
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(control->width() - 8, control->height() / 2));
+}
+
+// Ticks the classes of `input`, types their counts and the estate key by key.
+inline void typeCase(EntryWindow& entry, const CaseInput& input) {
+    for (const HeirKind kind : allHeirKinds) {
+        if (input.present[kind]) {
+            clickPresence(entry, kind);
+        }
+        if (!input.count[kind].empty()) {
+            QTest::keyClicks(entry.countBox(kind), qs(input.count[kind]));
+        }
+    }
+    QTest::keyClicks(entry.estateBox(), qs(input.estate));
+}
+
+// A case from the class names ("Husband", "FullSister=2") and an estate.
+inline CaseInput caseOf(std::initializer_list<std::string_view> words, std::string estate) {
+    CaseInput input;
+    for (const std::string_view word : words) {
+        const auto equals = word.find('=');
+        const auto kind = heirKindNamed(word.substr(0, equals));
+        if (!kind) {
+            qFatal("unknown class in a test case: %.*s", static_cast<int>(word.size()),
+                   word.data());
+        }
+        input.present[*kind] = true;
+        if (equals != std::string_view::npos) {
+            input.count[*kind] = std::string(word.substr(equals + 1));
+        }
+    }
+    input.estate = std::move(estate);
+    return input;
+}
+
+inline bool awlLabelsShown(const Form& results) {
+    return !results.control<QLabel>("Label1")->isHidden() &&
+           !results.control<QLabel>("Label2")->isHidden();
+}
+
+}  // namespace nasibar::ui::testing
+
+Q_DECLARE_METATYPE(nasibar::CaseInput)

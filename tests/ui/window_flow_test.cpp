@@ -1,0 +1,251 @@
+// The window flow: which windows each button and each title-bar close leaves visible.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/checks.h"
+#include "ui/application.h"
+#include "ui/program.h"
+#include "ui_test_support.h"
+
+using namespace nasibar;
+using namespace nasibar::ui;
+using namespace nasibar::ui::testing;
+
+namespace {
+
+// The visible windows, named by their letters: T title, E entry, R results, I instructions,
+// X exit confirmation.
+QString visibleWindows(Program& program) {
+    QString shown;
+    const std::pair<QWidget*, QChar> windows[] = {
+        {&program.titleWindow(), u'T'},   {&program.entryWindow(), u'E'},
+        {&program.resultsWindow(), u'R'}, {&program.instructionsWindow(), u'I'},
+        {&program.exitWindow(), u'X'},
+    };
+    for (const auto& [window, letter] : windows) {
+        if (window->isVisible()) {
+            shown += letter;
+        }
+    }
+    return shown;
+}
+
+void press(Form& form, std::string_view button) {
+    QTest::mouseClick(form.control<QPushButton>(button), Qt::LeftButton);
+}
+
+}  // namespace
+
+class WindowFlowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<MessageRecorder> messages_;
+    int quits_ = 0;
+
+    Program& program() { return *program_; }
+
+    // The typical case, typed into the entry window and calculated.
+    void calculateTypicalCase() {
+        typeCase(program().entryWindow(), caseOf({"Husband", "FullSister=2"}, "600"));
+        press(program().entryWindow(), "Command1");
+    }
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        messages_ = std::make_unique<MessageRecorder>();
+        program_ = std::make_unique<Program>(NumberFormat{"."});
+        quits_ = 0;
+        program_->setQuitAction([this] { ++quits_; });
+        program_->start();
+    }
+
+    void cleanup() {
+        program_.reset();
+        messages_.reset();
+    }
+
+    void startShowsOnlyTheTitleWindow() { QCOMPARE(visibleWindows(program()), QString("T")); }
+
+    void enterShowsTheEntryWindowAndHidesTheTitle() {
+        press(program().titleWindow(), "Command1");
+        QCOMPARE(visibleWindows(program()), QString("E"));
+    }
+
+    void instructionsAndExitOpenBesideTheEntryWindow() {
+        press(program().titleWindow(), "Command1");
+        press(program().entryWindow(), "Command4");
+        QCOMPARE(visibleWindows(program()), QString("EI"));
+        press(program().entryWindow(), "Command3");
+        QCOMPARE(visibleWindows(program()), QString("EIX"));
+        // Pressing them again only brings the open windows to the front.
+        press(program().entryWindow(), "Command4");
+        press(program().entryWindow(), "Command3");
+        QCOMPARE(visibleWindows(program()), QString("EIX"));
+        QVERIFY(program().entryWindow().isEnabled());
+    }
+
+    void noHidesOnlyTheExitConfirmation() {
+        press(program().titleWindow(), "Command1");
+        press(program().entryWindow(), "Command4");
+        press(program().entryWindow(), "Command3");
+        press(program().exitWindow(), "Command2");
+        QCOMPARE(visibleWindows(program()), QString("EI"));
+        QCOMPARE(quits_, 0);
+    }
+
+    void yesEndsTheProgram_data() {
+        QTest::addColumn<bool>("afterCalculation");
+        QTest::addColumn<bool>("instructionsOpen");
+        QTest::newRow("from the entry window") << false << false;
+        QTest::newRow("with the instructions open") << false << true;
+        QTest::newRow("with the results shown and the entry window hidden") << true << true;
+    }
+
+    void yesEndsTheProgram() {
+        QFETCH(bool, afterCalculation);
+        QFETCH(bool, instructionsOpen);
+        press(program().titleWindow(), "Command1");
+        if (instructionsOpen) {
+            press(program().entryWindow(), "Command4");
+        }
+        press(program().entryWindow(), "Command3");
+        if (afterCalculation) {
+            calculateTypicalCase();
+            QVERIFY(visibleWindows(program()).contains(u'R'));
+        }
+        press(program().exitWindow(), "Command1");
+        QCOMPARE(visibleWindows(program()), QString());
+        QCOMPARE(quits_, 1);
+    }
+
+    void calculationShowsTheResultsAndBackBringsAnEmptyEntryWindow() {
+        press(program().titleWindow(), "Command1");
+        calculateTypicalCase();
+        QCOMPARE(visibleWindows(program()), QString("R"));
+        QVERIFY(messages_->messages.empty());
+        QVERIFY(!program().resultsWindow().reportText().empty());
+
+        press(program().resultsWindow(), "Command1");
+        QCOMPARE(visibleWindows(program()), QString("E"));
+        EntryWindow& entry = program().entryWindow();
+        QVERIFY(entry.estateBox()->text().isEmpty());
+        QVERIFY(!entry.presenceControl(HeirKind::Husband)->isChecked());
+        QVERIFY(!entry.presenceControl(HeirKind::FullSister)->isChecked());
+        QVERIFY(entry.countBox(HeirKind::FullSister)->text().isEmpty());
+        ResultsWindow& results = program().resultsWindow();
+        QVERIFY(results.reportText().empty());
+        QVERIFY(results.reportBox()->toPlainText().isEmpty());
+        QVERIFY(results.baseBox()->text().isEmpty());
+        QVERIFY(results.awlBox()->text().isEmpty());
+    }
+
+    void failedCheckKeepsTheEntryWindow() {
+        press(program().titleWindow(), "Command1");
+        clickPresence(program().entryWindow(), HeirKind::Father);
+        press(program().entryWindow(), "Command1");
+        QCOMPARE(visibleWindows(program()), QString("E"));
+        QCOMPARE(messages_->messages,
+                 std::vector<std::string>{std::string(messages::enterTheEstate)});
+        QVERIFY(program().entryWindow().presenceControl(HeirKind::Father)->isChecked());
+    }
+
+    // The instructions window left open while a calculation runs stays open; its way back shows the
+    // entry window with its input and no reset, beside the results; a calculation from there
+    // leads to the results alone again.
+    void instructionsLeftOpenDuringACalculation() {
+        press(program().titleWindow(), "Command1");
+        press(program().entryWindow(), "Command4");
+        calculateTypicalCase();
+        QCOMPARE(visibleWindows(program()), QString("RI"));
+
+        press(program().instructionsWindow(), "Command1");
+        QCOMPARE(visibleWindows(program()), QString("ER"));
+        EntryWindow& entry = program().entryWindow();
+        QCOMPARE(entry.estateBox()->text(), QString("600"));
+        QCOMPARE(entry.countBox(HeirKind::FullSister)->text(), QString("2"));
+        QVERIFY(entry.presenceControl(HeirKind::Husband)->isChecked());
+        QVERIFY(!program().resultsWindow().reportText().empty());
+
+        press(entry, "Command1");
+        QCOMPARE(visibleWindows(program()), QString("R"));
+        press(program().resultsWindow(), "Command1");
+        QCOMPARE(visibleWindows(program()), QString("E"));
+    }
+
+    void printDoesNothing() {
+        press(program().titleWindow(), "Command1");
+        calculateTypicalCase();
+        const std::string report = program().resultsWindow().reportText();
+        press(program().resultsWindow(), "Command2");
+        QCOMPARE(visibleWindows(program()), QString("R"));
+        QCOMPARE(program().resultsWindow().reportText(), report);
+        QVERIFY(messages_->messages.empty());
+    }
+
+    // Closing a window from its title bar: what is visible afterwards, starting from the entry
+    // window with the instructions and the exit confirmation open, or from the results.
+    void titleBarClose_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("fromResults");
+        QTest::addColumn<QString>("visibleAfter");
+        QTest::addColumn<int>("quits");
+        QTest::newRow("title window ends the program") << "T" << false << "" << 1;
+        QTest::newRow("entry window asks for the exit") << "E" << false << "EIX" << 0;
+        QTest::newRow("instructions window goes back") << "I" << false << "EX" << 0;
+        QTest::newRow("exit confirmation says no") << "X" << false << "EI" << 0;
+        QTest::newRow("results window goes back") << "R" << true << "E" << 0;
+    }
+
+    void titleBarClose() {
+        QFETCH(QString, window);
+        QFETCH(bool, fromResults);
+        QFETCH(QString, visibleAfter);
+        QFETCH(int, quits);
+        if (window != "T") {
+            press(program().titleWindow(), "Command1");
+            if (fromResults) {
+                calculateTypicalCase();
+            } else {
+                press(program().entryWindow(), "Command4");
+                press(program().entryWindow(), "Command3");
+            }
+        }
+        QWidget* target = nullptr;
+        switch (window.at(0).unicode()) {
+            case u'T':
+                target = &program().titleWindow();
+                break;
+            case u'E':
+                target = &program().entryWindow();
+                break;
+            case u'R':
+                target = &program().resultsWindow();
+                break;
+            case u'I':
+                target = &program().instructionsWindow();
+                break;
+            default:
+                target = &program().exitWindow();
+                break;
+        }
+        target->close();
+        QCOMPARE(visibleWindows(program()), visibleAfter);
+        QCOMPARE(quits_, quits);
+        if (fromResults) {
+            // As its way back: the entry window comes back empty.
+            QVERIFY(program().entryWindow().estateBox()->text().isEmpty());
+            QVERIFY(program().resultsWindow().reportText().empty());
+        }
+    }
+};
+
+QTEST_MAIN(WindowFlowTest)
+#include "window_flow_test.moc"
