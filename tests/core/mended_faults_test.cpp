@@ -1,0 +1,351 @@
+// The faults mended over the legacy behaviour: stale state between cases, the grandfather with
+// both grandmothers, son's daughters beside daughters and a son's son, the paternal grandmother
+// alone, the remainder handed out twice, and divisions by zero.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/apportionment.h"
+#include "report/report.h"
+#include "tests/core/case_builder.h"
+
+namespace nasibar {
+namespace {
+
+using enum HeirKind;
+using testing::calculate;
+using testing::calculateInto;
+using testing::caseOf;
+using testing::Outcome;
+using testing::reportOf;
+
+// --- A second calculation on the same record, without the reset, gives what a fresh one gives.
+
+struct StaleRow {
+    std::string name;
+    CaseInput first;
+    CaseInput second;
+};
+
+class StaleState : public ::testing::TestWithParam<StaleRow> {};
+
+TEST_P(StaleState, SecondCaseComesOutAsOnAFreshProgram) {
+    const StaleRow& row = GetParam();
+    Outcome sequence;
+    calculateInto(sequence, row.first);
+    ASSERT_FALSE(sequence.message.has_value()) << *sequence.message;
+    const bool firstShowedAwl = sequence.view.awlLabelsVisible;
+    calculateInto(sequence, row.second);
+    ASSERT_FALSE(sequence.message.has_value()) << *sequence.message;
+
+    const Outcome fresh = calculate(row.second);
+    EXPECT_EQ(sequence.view.report, fresh.view.report);
+    EXPECT_EQ(sequence.view.base, fresh.view.base);
+    EXPECT_EQ(sequence.view.awl, fresh.view.awl);
+    EXPECT_EQ(sequence.view.awlLabelsVisible, fresh.view.awlLabelsVisible || firstShowedAwl);
+
+    for (const HeirKind kind : allHeirKinds) {
+        if (!row.second.isPresent(kind)) {
+            continue;
+        }
+        const HeirResult& now = sequence.heir(kind);
+        const HeirResult& want = fresh.heir(kind);
+        const std::string_view name = catalogueRow(kind).name;
+        EXPECT_EQ(now.verdict, want.verdict) << name;
+        EXPECT_EQ(now.share.kind(), want.share.kind()) << name;
+        EXPECT_EQ(now.share.toDouble(), want.share.toDouble()) << name;
+        EXPECT_EQ(now.soleHeir, want.soleHeir) << name;
+        EXPECT_EQ(now.blocked, want.blocked) << name;
+        EXPECT_EQ(now.residuary, want.residuary) << name;
+        EXPECT_EQ(now.fixedAndResiduary, want.fixedAndResiduary) << name;
+        EXPECT_EQ(now.tookRemainder, want.tookRemainder) << name;
+        EXPECT_EQ(now.nothingLeft, want.nothingLeft) << name;
+    }
+    EXPECT_EQ(sequence.state.base.kind(), fresh.state.base.kind());
+    EXPECT_EQ(sequence.state.base.toDouble(), fresh.state.base.toDouble());
+    EXPECT_EQ(sequence.state.totalShares.toDouble(), fresh.state.totalShares.toDouble());
+    EXPECT_EQ(sequence.state.soleHeirCase, fresh.state.soleHeirCase);
+}
+
+const StaleRow staleRows[] = {
+    {"an awl case, then a wife and a son", caseOf({"Husband", "FullSister=2"}),
+     caseOf({"Wife", "Son"}, "8000")},
+    {"the father alone, then husband and two full sisters", caseOf({"Father"}),
+     caseOf({"Husband", "FullSister=2"})},
+    {"two daughters and a son, then one daughter and a husband", caseOf({"Daughter=2", "Son=1"}),
+     caseOf({"Daughter=1", "Husband"})},
+    {"husband and two daughters, then husband and father", caseOf({"Husband", "Daughter=2"}),
+     caseOf({"Husband", "Father"})},
+    {"father taking the remainder beside a daughter, then father, mother and two daughters",
+     caseOf({"Father", "Daughter=1"}), caseOf({"Father", "Mother", "Daughter=2"})},
+    {"both grandmothers sharing a third, then a maternal grandmother and a husband",
+     caseOf({"PaternalGrandmother", "MaternalGrandmother"}),
+     caseOf({"MaternalGrandmother", "Husband"})},
+    {"maternal siblings sharing a third, then a maternal sister and a husband",
+     caseOf({"MaternalSister=1", "MaternalBrother=1"}), caseOf({"MaternalSister=1", "Husband"})},
+    {"a full sister with a daughter, then a full sister and a paternal sister",
+     caseOf({"FullSister=1", "Daughter"}), caseOf({"FullSister=1", "PaternalSister=1"})},
+    {"full siblings left nothing, then husband, full brother and full sister",
+     caseOf({"Husband", "Mother", "MaternalBrother=2", "FullBrother=1", "FullSister=1"}),
+     caseOf({"Husband", "FullBrother=1", "FullSister=1"})},
+    {"a paternal brother left nothing, then a paternal brother and a wife",
+     caseOf({"Husband", "FullSister=1", "PaternalBrother=1"}),
+     caseOf({"PaternalBrother=1", "Wife"})},
+    {"son's daughters with a son's son, then a son's daughter and a mother",
+     caseOf({"SonsDaughter=2", "SonsSon=1"}), caseOf({"SonsDaughter=1", "Mother"})},
+    {"a case twice over", caseOf({"Wife", "Mother", "Father", "Daughter=2"}),
+     caseOf({"Wife", "Mother", "Father", "Daughter=2"})},
+};
+
+INSTANTIATE_TEST_SUITE_P(MendedFaultA, StaleState, ::testing::ValuesIn(staleRows),
+                         testing::RowName{});
+
+TEST(MendedFaultA, EachReportStartsFromEmptyBoxesAndTheAwlLabelsStayShown) {
+    Outcome outcome;
+    calculateInto(outcome, caseOf({"Husband", "FullSister=2"}));
+    ASSERT_TRUE(outcome.view.awlLabelsVisible);
+    calculateInto(outcome, caseOf({"Husband"}));
+    EXPECT_EQ(outcome.view.report, reportOf({"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"}));
+    EXPECT_EQ(outcome.view.base, "");
+    EXPECT_EQ(outcome.view.awl, "");
+    EXPECT_TRUE(outcome.view.awlLabelsVisible);
+}
+
+// --- The cases that the mended rows decide.
+
+struct FaultRow {
+    std::string name;
+    CaseInput input;
+    std::vector<std::string_view> lines;
+    std::string_view base;
+};
+
+class MendedReport : public ::testing::TestWithParam<FaultRow> {};
+
+TEST_P(MendedReport, HoldsExactlyTheseLines) {
+    const FaultRow& row = GetParam();
+    const auto outcome = calculate(row.input);
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    std::string expected;
+    for (const std::string_view line : row.lines) {
+        expected += "\r\n";
+        expected += line;
+    }
+    EXPECT_EQ(outcome.view.report, expected);
+    EXPECT_EQ(outcome.view.base, row.base);
+    EXPECT_EQ(outcome.view.awl, "");
+    EXPECT_FALSE(outcome.view.awlLabelsVisible);
+}
+
+const FaultRow faultRows[] = {
+    {"b grandfather with both grandmothers takes the remainder",
+     caseOf({"Grandfather", "PaternalGrandmother", "MaternalGrandmother"}, "600"),
+     {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار",
+      "تُحجب المجدة  من جهة الأب من الميراث",
+      "للجدة  من جهة الأم: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار"},
+     "6"},
+    {"c two daughters, a son's daughter and a son's son share two to one",
+     caseOf({"Daughter=2", "SonsDaughter=1", "SonsSon=1"}, "900"),
+     {"للبنات:الثلثان فرضاً ---> ( 2)أسهم ---> 66.6666666666667% بالمائة",
+      "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 22.222% "
+      "بالمائة--->199.998دينار",
+      "لبنت الابن  ---> ( 0.333)أسهم ---> --->11.111% بالمائة--->99.999دينار"},
+     "3"},
+    {"d paternal grandmother alone",
+     caseOf({"PaternalGrandmother"}),
+     {"ترث الجدة  من جهة الأب كل التركة"},
+     ""},
+    {"f daughter, full sister and paternal brother: no second remainder",
+     caseOf({"Daughter=1", "FullSister=1", "PaternalBrother=1"}, "600"),
+     {"يحجب الأخ من أب من الميراث",
+      "للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
+      "بالمائة--->300دينار",
+      "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
+     "2"},
+    {"f daughter, full sister and paternal uncle: no second remainder",
+     caseOf({"Daughter=1", "FullSister=1", "PaternalUncle=1"}, "600"),
+     {"للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
+      "بالمائة--->300دينار",
+      "يحجب العم من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
+     "2"},
+    {"f daughter, paternal sister and full brother's son: no second remainder",
+     caseOf({"Daughter=1", "PaternalSister=1", "FullBrothersSon=1"}, "600"),
+     {"للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
+      "يحجب ابن الأخ الشقيق من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
+     "2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MendedFaults, MendedReport, ::testing::ValuesIn(faultRows),
+                         testing::RowName{});
+
+TEST(MendedFaultB, GrandfatherWithBothGrandmothersIsNoSoleHeir) {
+    const auto outcome =
+        calculate(caseOf({"Grandfather", "PaternalGrandmother", "MaternalGrandmother"}));
+    const HeirResult& grandfather = outcome.heir(Grandfather);
+    EXPECT_FALSE(grandfather.soleHeir);
+    EXPECT_TRUE(grandfather.residuary);
+    EXPECT_FALSE(outcome.state.soleHeirCase);
+    EXPECT_TRUE(outcome.heir(PaternalGrandmother).blocked);
+    EXPECT_FALSE(outcome.heir(MaternalGrandmother).blocked);
+    EXPECT_FALSE(outcome.state.grandmothersShareThird);
+    EXPECT_TRUE(testing::sameNumber(outcome.state.base, testing::doubleNumber(6)));
+    EXPECT_TRUE(testing::sameNumber(grandfather.share, testing::integerNumber(5)));
+}
+
+struct SonsDaughtersRow {
+    std::string name;
+    CaseInput input;
+    std::string_view sonsDaughterVerdict;
+    std::string_view sonsSonVerdict;
+    bool grouped;
+};
+
+class MendedFaultC : public ::testing::TestWithParam<SonsDaughtersRow> {};
+
+TEST_P(MendedFaultC, VerdictsGroupFlagAndExclusionAgree) {
+    const SonsDaughtersRow& row = GetParam();
+    const auto outcome = calculate(row.input);
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    EXPECT_EQ(outcome.heir(SonsDaughter).verdict, row.sonsDaughterVerdict);
+    EXPECT_EQ(outcome.heir(SonsDaughter).blocked, !row.grouped);
+    EXPECT_EQ(outcome.state.sonsDaughtersWithSonsSon, row.grouped);
+    if (!row.sonsSonVerdict.empty()) {
+        EXPECT_EQ(outcome.heir(SonsSon).verdict, row.sonsSonVerdict);
+        EXPECT_TRUE(outcome.heir(SonsSon).residuary);
+        EXPECT_FALSE(outcome.heir(SonsSon).blocked);
+    }
+    if (row.grouped) {
+        // The remainder after the daughters' two thirds, split one part to each son's daughter and
+        // two to each son's son.
+        const double base = outcome.state.base.toDouble();
+        const double remainder = outcome.state.remainder.toDouble();
+        EXPECT_GT(remainder, 0.0);
+        EXPECT_DOUBLE_EQ(
+            outcome.heir(SonsDaughter).share.toDouble() + outcome.heir(SonsSon).share.toDouble(),
+            remainder);
+        EXPECT_EQ(outcome.state.totalShares.toDouble(), base);
+    }
+}
+
+const SonsDaughtersRow sonsDaughtersRows[] = {
+    {"two daughters, one son's daughter and one son's son",
+     caseOf({"Daughter=2", "SonsDaughter=1", "SonsSon=1"}), "لبنت الابن ",
+     "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين", true},
+    {"three daughters, two son's daughters and two son's sons",
+     caseOf({"Daughter=3", "SonsDaughter=2", "SonsSon=2"}), "لبنات الابن",
+     "يرث أبناء الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين", true},
+    {"two daughters and a son's daughter without a son's son",
+     caseOf({"Daughter=2", "SonsDaughter=1"}), "تُحجب بنت الابن عن الميراث", "", false},
+    {"a son, son's daughters and a son's son", caseOf({"Son", "SonsDaughter=2", "SonsSon=1"}),
+     "تُحجب بنات الابن من الميراث", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(SonsDaughters, MendedFaultC, ::testing::ValuesIn(sonsDaughtersRows),
+                         testing::RowName{});
+
+TEST(MendedFaultD, PaternalGrandmotherAloneIsTheSoleHeir) {
+    const auto outcome = calculate(caseOf({"PaternalGrandmother"}));
+    const HeirResult& grandmother = outcome.heir(PaternalGrandmother);
+    EXPECT_EQ(grandmother.verdict, "ترث الجدة  من جهة الأب كل التركة");
+    EXPECT_TRUE(grandmother.soleHeir);
+    EXPECT_TRUE(outcome.state.soleHeirCase);
+    EXPECT_TRUE(testing::sameNumber(outcome.state.base, testing::integerNumber(1)));
+    EXPECT_TRUE(testing::sameNumber(grandmother.share, testing::integerNumber(1)));
+}
+
+// Row Q1 and the four rows K1 also exclude when a sister takes the residue beside daughters.
+struct ExclusionRow {
+    std::string name;
+    CaseInput input;
+    HeirKind kind;
+    std::string_view verdict;
+};
+
+class MendedFaultF : public ::testing::TestWithParam<ExclusionRow> {};
+
+TEST_P(MendedFaultF, ExcludedByTheSistersResidue) {
+    const ExclusionRow& row = GetParam();
+    const auto outcome = calculate(row.input);
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    const HeirResult& h = outcome.heir(row.kind);
+    EXPECT_EQ(h.verdict, row.verdict);
+    EXPECT_TRUE(h.blocked);
+    EXPECT_FALSE(h.residuary);
+    EXPECT_FALSE(h.soleHeir);
+    EXPECT_EQ(h.share.toDouble(), 0.0);
+    EXPECT_EQ(outcome.state.totalShares.toDouble(), outcome.state.base.toDouble());
+    EXPECT_FALSE(outcome.view.awlLabelsVisible);
+}
+
+const ExclusionRow exclusionRows[] = {
+    {"daughter, full sister and two paternal brothers",
+     caseOf({"Daughter", "FullSister=1", "PaternalBrother=2"}), PaternalBrother,
+     "يحجب الإخوة من أب من التركة"},
+    {"son's daughter, two full sisters and a paternal brother",
+     caseOf({"SonsDaughter", "FullSister=2", "PaternalBrother=1"}), PaternalBrother,
+     "يحجب الأخ من أب من الميراث"},
+    {"daughter, full sister and two full brother's sons",
+     caseOf({"Daughter", "FullSister=1", "FullBrothersSon=2"}), FullBrothersSon,
+     "يحجب أبناءالأخ الشقيق من التركة"},
+    {"daughter, full sister and a paternal brother's son",
+     caseOf({"Daughter", "FullSister=1", "PaternalBrothersSon=1"}), PaternalBrothersSon,
+     "يحجب ابن الأخ لأب من التركة"},
+    {"daughter, full sister and two paternal uncles",
+     caseOf({"Daughter", "FullSister=1", "PaternalUncle=2"}), PaternalUncle,
+     "يحجب الأعمام من التركة"},
+    {"daughter, full sister and a paternal uncle's son",
+     caseOf({"Daughter", "FullSister=1", "PaternalUnclesSon=1"}), PaternalUnclesSon,
+     "يحجب ابن العم من التركة"},
+    {"two daughters, a paternal sister and a paternal uncle",
+     caseOf({"Daughter=2", "PaternalSister=1", "PaternalUncle=1"}), PaternalUncle,
+     "يحجب العم من التركة"},
+    {"son's daughter, paternal sisters and two paternal uncle's sons",
+     caseOf({"SonsDaughter", "PaternalSister=2", "PaternalUnclesSon=2"}), PaternalUnclesSon,
+     "يحجب أبناء العم من التركة"},
+    {"wife, daughter, paternal sister and a paternal brother's son",
+     caseOf({"Wife", "Daughter", "PaternalSister=1", "PaternalBrothersSon=1"}), PaternalBrothersSon,
+     "يحجب ابن الأخ لأب من التركة"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SistersResidue, MendedFaultF, ::testing::ValuesIn(exclusionRows),
+                         testing::RowName{});
+
+// --- Whatever the record holds, nothing divides by zero.
+
+TEST(MendedFaultG, SplitWithEmptyCountsStaysFinite) {
+    CaseState state;
+    state.remainder = CaseValue::integer(7);
+    splitTwoToOne(state, Daughter, Son, "", "");
+    EXPECT_TRUE(std::isfinite(state.heir(Daughter).share.toDouble()));
+    EXPECT_TRUE(std::isfinite(state.heir(Son).share.toDouble()));
+}
+
+TEST(MendedFaultG, BaseWithAnUnsetDenominatorStaysFinite) {
+    CaseState state;
+    const CaseInput input = caseOf({"Husband", "Mother"});
+    state.heir(Husband).denominator = CaseValue::integer(2);
+    state.heir(Husband).share = CaseValue::fraction(1, 2);
+    computeBase(state, input);
+    EXPECT_TRUE(std::isfinite(state.base.toDouble()));
+}
+
+TEST(MendedFaultG, ReportLineWithABaseOfZeroShowsNoInfinity) {
+    CaseState state;
+    const CaseInput input = caseOf({"Husband", "Mother"});
+    state.heir(Husband).verdict = "للزوج: النصف فرضاً";
+    state.heir(Husband).share = CaseValue::integer(1);
+    state.heir(Mother).verdict = "للأم: ثلث التركة الكلية فرضاً";
+    state.base = CaseValue::integer(0);
+    state.totalShares = CaseValue::integer(1);
+    ResultsRecord view;
+    writeReport(state, input, view, NumberFormat{});
+    for (const std::string_view bad : {"inf", "INF", "Inf", "nan", "NaN", "NAN"}) {
+        EXPECT_EQ(view.report.find(bad), std::string::npos) << view.report;
+    }
+}
+
+}  // namespace
+}  // namespace nasibar

@@ -1,0 +1,250 @@
+// Whole reports: every line of the report box, the base box, the awl box and the awl labels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/core/case_builder.h"
+
+namespace nasibar {
+namespace {
+
+using enum HeirKind;
+using testing::calculate;
+using testing::caseOf;
+
+struct ReportRow {
+    std::string name;
+    CaseInput input;
+    std::vector<std::string_view> lines;
+    std::string_view base;
+    std::string_view awl = "";
+    std::string decimalSeparator = ".";
+};
+
+class Report : public ::testing::TestWithParam<ReportRow> {};
+
+TEST_P(Report, HoldsExactlyTheseLines) {
+    const ReportRow& row = GetParam();
+    const auto outcome = calculate(row.input, NumberFormat{row.decimalSeparator});
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    std::string expected;
+    for (const std::string_view line : row.lines) {
+        expected += "\r\n";
+        expected += line;
+    }
+    EXPECT_EQ(outcome.view.report, expected);
+    EXPECT_EQ(outcome.view.base, row.base);
+    EXPECT_EQ(outcome.view.awl, row.awl);
+    EXPECT_EQ(outcome.view.awlLabelsVisible, !row.awl.empty());
+}
+
+const ReportRow commonRows[] = {
+    {"husband and two full sisters, awl to 7",
+     caseOf({"Husband", "FullSister=2"}, "600"),
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 66.666% بالمائة--->399.996دينار"},
+     "6",
+     " وعالت إلى  7"},
+    {"husband and two full sisters with a comma separator",
+     caseOf({"Husband", "FullSister=2"}, "600"),
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 66,666% بالمائة--->399,996دينار"},
+     "6",
+     " وعالت إلى  7",
+     ","},
+    {"one wife and one son",
+     caseOf({"Wife=1", "Son=1"}, "8000"),
+     {"للزوجة: الثمن فرضاً ---> ( 1)أسهم ---> 12.5% بالمائة--->1000دينار",
+      "يرث الابن الباقي تعصيباً ---> ( 7)أسهم ---> 87.5% بالمائة--->7000دينار"},
+     "8"},
+    {"husband and mother, one third of an estate of 1000",
+     caseOf({"Husband", "Mother"}, "1000"),
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->500دينار",
+      "للأم: ثلث التركة الكلية فرضاً ---> ( 2)أسهم ---> 33.333% بالمائة--->333.33دينار"},
+     "6"},
+    {"husband, mother and father, the mother's third of the remainder",
+     caseOf({"Husband", "Mother", "Father"}, "600"),
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
+      "للأم: ثلث الباقي من التركة فرضاً  ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 33.333% بالمائة--->199.998دينار"},
+     "6"},
+    {"wife, mother, father and two daughters, awl to 27",
+     caseOf({"Wife", "Mother", "Father", "Daughter=2"}, "2400"),
+     {"للزوجة: الثمن فرضاً ---> ( 3)أسهم ---> 12.5% بالمائة--->300دينار",
+      "للأم : السدس فرضاً ---> ( 4)أسهم ---> 16.666% بالمائة--->399.984دينار",
+      "للأب: السدس فرضاً والباقي تعصيباً---> ( 4)أسهم ---> 16.666% بالمائة--->399.984دينار",
+      "للبنات:الثلثان فرضاً ---> ( 16)أسهم ---> 66.6666666666667% بالمائة"},
+     "24",
+     " وعالت إلى  27"},
+    {"an excluded grandfather shows his verdict alone",
+     caseOf({"Father", "Grandfather", "Mother"}, "600"),
+     {"للأم: ثلث التركة الكلية فرضاً ---> ( 1)أسهم ---> 33.333% بالمائة--->199.998دينار",
+      "يحجب الجد  من التركة",
+      "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 66.666% بالمائة--->399.996دينار"},
+     "3"},
+    {"maternal brother and maternal sister share a third, no line for the sister",
+     caseOf({"Mother", "MaternalBrother=1", "MaternalSister=1"}, "600"),
+     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "للإخوة والأخوات من أم الثلث فرضاً للذكر مثل حظ الأنثى ---> ( 2)أسهم ---> 33.333% "
+      "بالمائة--->199.998دينار"},
+     "6"},
+    {"both grandmothers share a third, no line for the maternal grandmother",
+     caseOf({"Husband", "PaternalGrandmother", "MaternalGrandmother"}, "600"),
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
+      "للجدات من جهة الأم ومن جهة الأب الثلث فرضاً يتقاسمنه بينهن بالتساوي ---> ( 2)أسهم ---> "
+      "33.333% بالمائة--->199.998دينار"},
+     "6"},
+    {"the father as the only heir between excluded maternal siblings",
+     caseOf({"Father", "MaternalSister=2", "MaternalBrother=1"}, "600"),
+     {"تحجب الأخوات لأم من التركة", "يرث الأب كل التركة", "يحجب الأخ لأم من الميراث"},
+     ""},
+};
+INSTANTIATE_TEST_SUITE_P(CommonLines, Report, ::testing::ValuesIn(commonRows), testing::RowName{});
+
+const ReportRow soleHeirRows[] = {
+    {"husband alone, verdict only and no base",
+     caseOf({"Husband"}),
+     {"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"},
+     ""},
+    {"one son alone", caseOf({"Son=1"}), {"يرث الابن كل التركة"}, ""},
+    {"a son with a full brother is still the only heir",
+     caseOf({"Son=1", "FullBrother=1"}),
+     {"يرث الابن كل التركة", "يحجب الأخ الشقيق من التركة"},
+     ""},
+    {"grandfather and paternal grandmother",
+     caseOf({"Grandfather", "PaternalGrandmother"}),
+     {"يرث الجد  كل التركة", "تُحجب المجدة  من جهة الأب من الميراث"},
+     ""},
+    {"one full brother and one full sister alone, the brothers' verdict only",
+     caseOf({"FullBrother=1", "FullSister=1"}),
+     {"يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين"},
+     ""},
+    {"two full brothers and two full sisters alone",
+     caseOf({"FullBrother=2", "FullSister=2"}),
+     {"يرث الإخوة الأشقاء مع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين"},
+     ""},
+};
+INSTANTIATE_TEST_SUITE_P(SoleHeirs, Report, ::testing::ValuesIn(soleHeirRows), testing::RowName{});
+
+const ReportRow specialRows[] = {
+    {"father, mother and two daughters, the father's sixth only",
+     caseOf({"Father", "Mother", "Daughter=2"}, "600"),
+     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "يرث الأب السدس فرضاً---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "للبنات:الثلثان فرضاً ---> ( 4)أسهم ---> 66.6666666666667% بالمائة"},
+     "6"},
+    {"grandfather, mother and two daughters, the grandfather's short line",
+     caseOf({"Grandfather", "Mother", "Daughter=2"}, "600"),
+     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "يرث الجد السدس فرضاً ---> ( 1)أسهم ---> 16.666667163372% بالمائة",
+      "للبنات:الثلثان فرضاً ---> ( 4)أسهم ---> 66.6666666666667% بالمائة"},
+     "6"},
+    {"father and one daughter, the father takes the remainder",
+     caseOf({"Father", "Daughter=1"}, "600"),
+     {"للأب: السدس فرضاً والباقي تعصيباً---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
+      "للبنت : النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة"},
+     "6"},
+    {"father and a son",
+     caseOf({"Father", "Son=1"}, "600"),
+     {"للأب: السدس فرضاً---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "يرث الابن الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار"},
+     "6"},
+    {"husband and one daughter, the daughter's short line",
+     caseOf({"Husband", "Daughter=1"}, "600"),
+     {"للزوج: الربع فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->150دينار",
+      "للبنت : النصف فرضاً ---> ( 2)أسهم ---> 50% بالمائة"},
+     "4"},
+    {"wife, one son and one daughter, fractional shares",
+     caseOf({"Wife=1", "Son=1", "Daughter=1"}, "8000"),
+     {"للزوجة: الثمن فرضاً ---> ( 1)أسهم ---> 12.5% بالمائة--->1000دينار",
+      "يرث الابن مع البنت تعصيباً للذكر مثل حظ الأنثيين ---> ( 4.666)أسهم ---> 58.333% "
+      "بالمائة--->4666.64دينار",
+      "للبنت  ---> ( 2.333)أسهم ---> 29.166% بالمائة--->2333.28دينار"},
+     "8"},
+    {"husband, two sons and one daughter",
+     caseOf({"Husband", "Son=2", "Daughter=1"}, "1000"),
+     {"للزوج: الربع فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->250دينار",
+      "يرث الأبناء مع البنت تعصيباً للذكر مثل حظ الأنثيين ---> ( 2.4)أسهم ---> 60% "
+      "بالمائة--->600دينار",
+      "للبنت  ---> ( 0.6)أسهم ---> 15% بالمائة--->150دينار"},
+     "4"},
+    {"one son and one daughter alone, base 1",
+     caseOf({"Son=1", "Daughter=1"}, "300"),
+     {"يرث الابن مع البنت تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 66.666% "
+      "بالمائة--->199.998دينار",
+      "للبنت  ---> ( 0.333)أسهم ---> 33.333% بالمائة--->99.999دينار"},
+     "1"},
+    {"wife and one son's son",
+     caseOf({"Wife=1", "SonsSon=1"}, "8000"),
+     {"للزوجة: الثمن فرضاً ---> ( 1)أسهم ---> 12.5% بالمائة--->1000دينار",
+      "يرث ابن الابن باقي التركة تعصيباً ---> ( 7)أسهم ---> 87.5% بالمائة--->7000دينار"},
+     "8"},
+    {"husband, one full brother and one full sister split the remainder",
+     caseOf({"Husband", "FullBrother=1", "FullSister=1"}, "600"),
+     {"للزوج: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
+      "يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> "
+      "33.333% بالمائة--->199.998دينار",
+      "للأخت الشقيقة  ---> ( 0.333)أسهم ---> 16.666% بالمائة--->99.996دينار"},
+     "2"},
+    {"full brother, full sister and a mother are not full siblings only",
+     caseOf({"FullBrother=1", "FullSister=1", "Mother"}, "600"),
+     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين ---> ( 3.333)أسهم ---> "
+      "55.555% بالمائة--->333.33دينار",
+      "للأخت الشقيقة  ---> ( 1.666)أسهم ---> 27.777% بالمائة--->166.662دينار"},
+     "6"},
+    {"husband, mother, two maternal brothers, full brother and full sister get nothing",
+     caseOf({"Husband", "Mother", "MaternalBrother=2", "FullBrother=1", "FullSister=1"}, "600"),
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
+      "للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "لا شيء للأخ الشقيق لاستغراق الفروض التركة",
+      "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة",
+      "للإخوة من أم الثلث فرضاً ---> ( 2)أسهم ---> 33.333% بالمائة--->199.998دينار"},
+     "6"},
+    {"husband, mother, two daughters, full brother and full sister, awl to 13",
+     caseOf({"Husband", "Mother", "Daughter=2", "FullBrother=1", "FullSister=1"}, "1200"),
+     {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 25% بالمائة--->300دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 16.666% بالمائة--->199.992دينار",
+      "لا شيء للأخ الشقيق لاستغراق الفروض التركة",
+      "للأخت الشقيقة  ---> ( 0)أسهم ---> 0% بالمائة--->0دينار",
+      "للبنات:الثلثان فرضاً ---> ( 8)أسهم ---> 66.6666666666667% بالمائة"},
+     "12",
+     " وعالت إلى  13"},
+    {"husband, mother, one daughter and a paternal sister who gets 12 - 11 = 1",
+     caseOf({"Husband", "Mother", "Daughter=1", "PaternalSister=1"}, "1200"),
+     {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 25% بالمائة--->300دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 16.666% بالمائة--->199.992دينار",
+      "للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 8.333% بالمائة--->99.996دينار",
+      "للبنت : النصف فرضاً ---> ( 6)أسهم ---> 50% بالمائة"},
+     "12"},
+    {"paternal brother and paternal sister left nothing by the fixed shares",
+     caseOf({"Husband", "FullSister=1", "PaternalBrother=1", "PaternalSister=1"}, "600"),
+     {"للزوج: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
+      "لا شيء للأخت من أب لاستغراق الفروض التركة", "لا شيء للأخ من أب لاستغراق الفروض التركة",
+      "للأخت الشقيقة: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
+     "2"},
+    {"paternal brother takes the remainder beside a paternal sister excluded by two full sisters",
+     caseOf({"PaternalBrother=1", "PaternalSister=1", "FullSister=2"}, "300"),
+     {"تحجب الأخت من الأب من الميراث",
+      "يرث الأخ لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين ---> ( 1)أسهم ---> 33.333% "
+      "بالمائة--->99.999دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->199.998دينار"},
+     "3"},
+};
+INSTANTIATE_TEST_SUITE_P(SpecialLines, Report, ::testing::ValuesIn(specialRows),
+                         testing::RowName{});
+
+TEST(ReportVerdicts, TheReplacedSentencesStayInTheCaseRecord) {
+    const auto father = calculate(caseOf({"Father", "Mother", "Daughter=2"}));
+    EXPECT_EQ(father.heir(Father).verdict, "يرث الأب السدس فرضاً");
+    const auto grandfather = calculate(caseOf({"Grandfather", "Mother", "Daughter=2"}));
+    EXPECT_EQ(grandfather.heir(Grandfather).verdict, "يرث الجد السدس فرضاً");
+    const auto sister =
+        calculate(caseOf({"Husband", "FullSister=1", "PaternalBrother=1", "PaternalSister=2"}));
+    EXPECT_EQ(sister.heir(PaternalSister).verdict, "لا شيء للأخت من أب لاستغراق الفروض التركة");
+}
+
+}  // namespace
+}  // namespace nasibar

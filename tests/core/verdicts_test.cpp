@@ -1,0 +1,630 @@
+// The verdicts of the rule sections, one table per group of heirs, each row a case run through the
+// whole calculation on a freshly started program. A row names the classes it looks at; for each of
+// them the verdict at the end of the calculation, the four flags of the rules (exactly), and the
+// denominator where the case fixes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/core/case_builder.h"
+
+namespace nasibar {
+namespace {
+
+using enum HeirKind;
+using testing::calculate;
+using testing::caseOf;
+
+enum Flag : unsigned {
+    None = 0,
+    Sole = 1,      // soleHeir
+    Blocked = 2,   // blocked
+    Residue = 4,   // residuary
+    SixthAnd = 8,  // fixedAndResiduary
+};
+
+struct Verdict {
+    HeirKind kind;
+    std::string_view verdict;
+    unsigned flags = None;
+    int denominator = 0;  // 0: not looked at
+};
+
+struct VerdictRow {
+    std::string name;
+    CaseInput input;
+    std::vector<Verdict> heirs;
+};
+
+class Verdicts : public ::testing::TestWithParam<VerdictRow> {};
+
+TEST_P(Verdicts, OfTheRuleSections) {
+    const VerdictRow& row = GetParam();
+    const auto outcome = calculate(row.input);
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    for (const Verdict& expected : row.heirs) {
+        const HeirResult& h = outcome.heir(expected.kind);
+        const std::string_view name = catalogueRow(expected.kind).name;
+        EXPECT_EQ(h.verdict, expected.verdict) << name;
+        EXPECT_EQ(h.soleHeir, (expected.flags & Sole) != 0) << name << ".soleHeir";
+        EXPECT_EQ(h.blocked, (expected.flags & Blocked) != 0) << name << ".blocked";
+        EXPECT_EQ(h.residuary, (expected.flags & Residue) != 0) << name << ".residuary";
+        EXPECT_EQ(h.fixedAndResiduary, (expected.flags & SixthAnd) != 0)
+            << name << ".fixedAndResiduary";
+        if (expected.denominator != 0) {
+            EXPECT_TRUE(
+                testing::sameNumber(h.denominator, testing::integerNumber(expected.denominator)))
+                << name << ".denominator";
+        }
+    }
+    const bool anySole = [&] {
+        for (const Verdict& expected : row.heirs) {
+            if ((expected.flags & Sole) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    if (anySole) {
+        EXPECT_TRUE(outcome.state.soleHeirCase);
+    }
+}
+
+const VerdictRow spouseRows[] = {
+    {"husband alone",
+     caseOf({"Husband"}),
+     {{Husband, "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين", Sole, 1}}},
+    {"husband and a son's daughter",
+     caseOf({"Husband", "SonsDaughter"}),
+     {{Husband, "للزوج: الربع فرضاً", None, 4}}},
+    {"husband and the father",
+     caseOf({"Husband", "Father"}),
+     {{Husband, "للزوج: النصف فرضاً", None, 2}}},
+    {"husband and only a maternal grandmother is not alone",
+     caseOf({"Husband", "MaternalGrandmother"}),
+     {{Husband, "للزوج: النصف فرضاً", None, 2}}},
+    {"one wife alone",
+     caseOf({"Wife=1"}),
+     {{Wife, "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين", Sole, 1}}},
+    {"three wives alone",
+     caseOf({"Wife=3"}),
+     {{Wife, "للزوجات: الربع فرضاً توزع بينهن بالتساوي وباقي التركة لبيت مال المسلمين", Sole, 1}}},
+    {"one wife and a son", caseOf({"Wife=1", "Son"}), {{Wife, "للزوجة: الثمن فرضاً", None, 8}}},
+    {"two wives and a son", caseOf({"Wife=2", "Son"}), {{Wife, "للزوجات: الثمن فرضاً", None, 8}}},
+    {"one wife and the mother",
+     caseOf({"Wife=1", "Mother"}),
+     {{Wife, "للزوجة: الربع فرضاً", None, 4}}},
+    {"two wives and the mother",
+     caseOf({"Wife=2", "Mother"}),
+     {{Wife, "للزوجات: الربع فرضاً توزع بينهن بالتساوي", None, 4}}},
+};
+INSTANTIATE_TEST_SUITE_P(Spouses, Verdicts, ::testing::ValuesIn(spouseRows), testing::RowName{});
+
+const VerdictRow fatherRows[] = {
+    {"father alone", caseOf({"Father"}), {{Father, "يرث الأب كل التركة", Sole, 1}}},
+    {"father and a son",
+     caseOf({"Father", "Son"}),
+     {{Father, "للأب: السدس فرضاً", None, 6}, {Son, "يرث الابن الباقي تعصيباً", Residue, 1}}},
+    {"father and a daughter",
+     caseOf({"Father", "Daughter"}),
+     {{Father, "للأب: السدس فرضاً والباقي تعصيباً", SixthAnd, 6}}},
+    {"father and a wife",
+     caseOf({"Father", "Wife"}),
+     {{Father, "للأب: الباقي تعصيباً", Residue, 1}}},
+    {"father, grandfather and two full brothers",
+     caseOf({"Father", "Grandfather", "FullBrother=2"}),
+     {{Father, "يرث الأب كل التركة", Sole, 1},
+      {Grandfather, "يحجب الجد  من التركة", Blocked},
+      {FullBrother, "يحجب الإخوة الأشقاء من التركة", Blocked}}},
+    {"father and a paternal uncle",
+     caseOf({"Father", "PaternalUncle"}),
+     {{Father, "يرث الأب كل التركة", Sole, 1}, {PaternalUncle, "يحجب العم من التركة", Blocked}}},
+    {"grandfather and paternal grandmother",
+     caseOf({"Grandfather", "PaternalGrandmother"}),
+     {{Grandfather, "يرث الجد  كل التركة", Sole, 1},
+      {PaternalGrandmother, "تُحجب المجدة  من جهة الأب من الميراث", Blocked}}},
+    {"grandfather alone",
+     caseOf({"Grandfather"}),
+     {{Grandfather, "للجد: الباقي تعصيباً", Residue, 1}}},
+    {"grandfather and a son's son",
+     caseOf({"Grandfather", "SonsSon"}),
+     {{Grandfather, "للجد: السدس فرضاً", None, 6},
+      {SonsSon, "يرث ابن الابن باقي التركة تعصيباً", Residue, 1}}},
+    {"grandfather and a son's daughter",
+     caseOf({"Grandfather", "SonsDaughter"}),
+     {{Grandfather, " للجد : السدس فرضاً والباقي تعصيباً", SixthAnd, 6},
+      {SonsDaughter, "ترث بنت الابن النصف فرضاً", None, 2}}},
+};
+INSTANTIATE_TEST_SUITE_P(FatherAndGrandfather, Verdicts, ::testing::ValuesIn(fatherRows),
+                         testing::RowName{});
+
+const VerdictRow motherRows[] = {
+    {"mother alone", caseOf({"Mother"}), {{Mother, "ترث الأم كل التركة", Sole, 1}}},
+    {"mother, father and husband",
+     caseOf({"Mother", "Father", "Husband"}),
+     {{Mother, "للأم: ثلث الباقي من التركة فرضاً ", None, 1},
+      {Father, "للأب: الباقي تعصيباً", Residue, 1}}},
+    {"mother, father and three wives",
+     caseOf({"Mother", "Father", "Wife=3"}),
+     {{Mother, "للأم: ثلث الباقي من التركة فرضاً ", None, 1}}},
+    {"mother, father, husband and a daughter",
+     caseOf({"Mother", "Father", "Husband", "Daughter"}),
+     {{Mother, "للأم : السدس فرضاً", None, 6}}},
+    {"mother, father, husband and one full brother",
+     caseOf({"Mother", "Father", "Husband", "FullBrother=1"}),
+     {{Mother, "للأم: ثلث التركة الكلية فرضاً", None, 3},
+      {FullBrother, "يحجب الأخ الشقيق من التركة", Blocked}}},
+    {"mother, one full sister and one maternal brother",
+     caseOf({"Mother", "FullSister=1", "MaternalBrother=1"}),
+     {{Mother, "للأم : السدس فرضاً", None, 6}}},
+    {"mother and two full brothers",
+     caseOf({"Mother", "FullBrother=2"}),
+     {{Mother, "للأم : السدس فرضاً", None, 6}}},
+    {"mother, father and two full brothers",
+     caseOf({"Mother", "Father", "FullBrother=2"}),
+     {{Mother, "للأم : السدس فرضاً", None, 6},
+      {FullBrother, "يحجب الإخوة الأشقاء من التركة", Blocked}}},
+    {"mother and one maternal sister",
+     caseOf({"Mother", "MaternalSister=1"}),
+     {{Mother, "للأم: ثلث التركة الكلية فرضاً", None, 3}}},
+    {"mother, one maternal sister and one paternal sister",
+     caseOf({"Mother", "MaternalSister=1", "PaternalSister=1"}),
+     {{Mother, "للأم : السدس فرضاً", None, 6}}},
+    {"mother with both grandmothers",
+     caseOf({"Mother", "PaternalGrandmother", "MaternalGrandmother"}),
+     {{Mother, "للأم: ثلث التركة الكلية فرضاً", None, 3},
+      {PaternalGrandmother, "تُحجب المجدة  من جهة الأب من الميراث", Blocked},
+      {MaternalGrandmother, "تُحجب الجدة  من جهة الأم من الميراث", Blocked}}},
+    {"father with both grandmothers",
+     caseOf({"Father", "PaternalGrandmother", "MaternalGrandmother"}),
+     {{Father, "للأب: الباقي تعصيباً", Residue, 1},
+      {PaternalGrandmother, "تُحجب المجدة  من جهة الأب من الميراث", Blocked},
+      {MaternalGrandmother, "للجدة  من جهة الأم: السدس فرضاً", None, 6}}},
+    {"both grandmothers share a third",
+     caseOf({"PaternalGrandmother", "MaternalGrandmother"}),
+     {{PaternalGrandmother, "للجدات من جهة الأم ومن جهة الأب الثلث فرضاً يتقاسمنه بينهن بالتساوي",
+       None, 3},
+      {MaternalGrandmother, "", None, 1}}},
+    {"paternal grandmother and a husband",
+     caseOf({"PaternalGrandmother", "Husband"}),
+     {{PaternalGrandmother, "للجدة  من جهة الأب: السدس فرضاً", None, 6}}},
+    {"maternal grandmother alone",
+     caseOf({"MaternalGrandmother"}),
+     {{MaternalGrandmother, "للجدة  من جهة الأم: السدس فرضاً", None, 6}}},
+};
+INSTANTIATE_TEST_SUITE_P(MotherAndGrandmothers, Verdicts, ::testing::ValuesIn(motherRows),
+                         testing::RowName{});
+
+const VerdictRow daughterRows[] = {
+    {"one daughter alone", caseOf({"Daughter=1"}), {{Daughter, "ترث البنت  كل التركة", Sole, 1}}},
+    {"two daughters alone",
+     caseOf({"Daughter=2"}),
+     {{Daughter, "ترث البنات  كل التركة وتقسم بينهن بالتساوي", Sole, 1}}},
+    {"one daughter and a husband",
+     caseOf({"Daughter=1", "Husband"}),
+     {{Daughter, "للبنت : النصف فرضاً", None, 2}}},
+    {"three daughters and a mother",
+     caseOf({"Daughter=3", "Mother"}),
+     {{Daughter, "للبنات:الثلثان فرضاً", None, 3}}},
+    {"one daughter and a son",
+     caseOf({"Daughter=1", "Son=1"}),
+     {{Daughter, "للبنت ", None, 1},
+      {Son, "يرث الابن مع البنت تعصيباً للذكر مثل حظ الأنثيين", Residue, 1}}},
+    {"a daughter, a son's son and a wife",
+     caseOf({"Daughter=1", "SonsSon", "Wife"}),
+     {{Daughter, "للبنت : النصف فرضاً", None, 2},
+      {SonsSon, "يرث ابن الابن باقي التركة تعصيباً", Residue, 1}}},
+    {"one daughter and one son's daughter",
+     caseOf({"Daughter=1", "SonsDaughter=1"}),
+     {{SonsDaughter, "لبنت الابن: السدس فرضاً", None, 6}}},
+    {"one daughter and two son's daughters",
+     caseOf({"Daughter=1", "SonsDaughter=2"}),
+     {{SonsDaughter, "لبنت الابن: السدس فرضاً", None, 6}}},
+    {"two daughters and a son's daughter",
+     caseOf({"Daughter=2", "SonsDaughter=1"}),
+     {{SonsDaughter, "تُحجب بنت الابن عن الميراث", Blocked}}},
+    {"a son and two son's daughters",
+     caseOf({"Son", "SonsDaughter=2"}),
+     {{Son, "يرث الابن كل التركة", Sole, 1},
+      {SonsDaughter, "تُحجب بنات الابن من الميراث", Blocked}}},
+    {"one son's daughter alone",
+     caseOf({"SonsDaughter=1"}),
+     {{SonsDaughter, "ترث بنت الابن كل التركة", Sole, 1}}},
+    {"three son's daughters alone",
+     caseOf({"SonsDaughter=3"}),
+     {{SonsDaughter, "ترث بنت الابن كل التركة", Sole, 1}}},
+    {"one son's daughter and a mother",
+     caseOf({"SonsDaughter=1", "Mother"}),
+     {{SonsDaughter, "ترث بنت الابن النصف فرضاً", None, 2}}},
+    {"two son's daughters and a mother",
+     caseOf({"SonsDaughter=2", "Mother"}),
+     {{SonsDaughter, "لبنات الابن: الثلثان فرضاً", None, 3}}},
+    {"one daughter, a son's daughter and a son's son",
+     caseOf({"Daughter=1", "SonsDaughter=1", "SonsSon=1"}),
+     {{Daughter, "للبنت : النصف فرضاً", None, 2},
+      {SonsDaughter, "لبنت الابن ", None, 1},
+      {SonsSon, "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين", Residue, 1}}},
+};
+INSTANTIATE_TEST_SUITE_P(DaughtersAndSonsDaughters, Verdicts, ::testing::ValuesIn(daughterRows),
+                         testing::RowName{});
+
+const VerdictRow sonRows[] = {
+    {"one son alone", caseOf({"Son=1"}), {{Son, "يرث الابن كل التركة", Sole, 1}}},
+    {"two sons alone",
+     caseOf({"Son=2"}),
+     {{Son, "يرث الأبناء كل التركة وتقسم بالتساوي بينهم", Sole, 1}}},
+    {"a son and a full brother",
+     caseOf({"Son", "FullBrother"}),
+     {{Son, "يرث الابن كل التركة", Sole, 1}, {FullBrother, "يحجب الأخ الشقيق من التركة", Blocked}}},
+    {"a son and a wife", caseOf({"Son", "Wife"}), {{Son, "يرث الابن الباقي تعصيباً", Residue, 1}}},
+    {"two sons and a wife",
+     caseOf({"Son=2", "Wife"}),
+     {{Son, "يرث الأبناء الباقي تعصيباً وتقسم بالتساوي بينهم", Residue, 1}}},
+    {"two sons and one daughter",
+     caseOf({"Son=2", "Daughter=1"}),
+     {{Daughter, "للبنت "},
+      {Son, "يرث الأبناء مع البنت تعصيباً للذكر مثل حظ الأنثيين", Residue, 1}}},
+    {"one son and three daughters",
+     caseOf({"Son=1", "Daughter=3"}),
+     {{Daughter, "للبنات", None, 1},
+      {Son, "يرث الابن مع البنات تعصيباً للذكر مثل حظ الأنثيين", Residue, 1}}},
+    {"two sons and two daughters",
+     caseOf({"Son=2", "Daughter=2"}),
+     {{Daughter, "للبنات"}, {Son, "يرث الأبناء مع البنات تعصيباً للذكر مثل حظ الأنثيين", Residue}}},
+    {"a son and one son's son",
+     caseOf({"Son", "SonsSon=1"}),
+     {{SonsSon, "يحجب ابن الابن من الميراث", Blocked}}},
+    {"a son and two son's sons",
+     caseOf({"Son", "SonsSon=2"}),
+     {{SonsSon, "يحجب  أبناء الابن من التركة", Blocked}}},
+    {"a son's son alone", caseOf({"SonsSon=1"}), {{SonsSon, "يرث ابن الابن كل التركة", Sole, 1}}},
+    {"a son's son and a full brother",
+     caseOf({"SonsSon=1", "FullBrother"}),
+     {{SonsSon, "يرث ابن الابن كل التركة", Sole, 1},
+      {FullBrother, "يحجب الأخ الشقيق من التركة", Blocked}}},
+    {"two son's sons and a paternal uncle",
+     caseOf({"SonsSon=2", "PaternalUncle"}),
+     {{SonsSon, "يرث أبناء الابن كل التركة وتقسم بينهم بالتساوي", Sole, 1},
+      {PaternalUncle, "يحجب العم من التركة", Blocked}}},
+    {"a son's son and a full sister",
+     caseOf({"SonsSon=1", "FullSister=1"}),
+     {{SonsSon, "يرث ابن الابن باقي التركة تعصيباً", Residue, 1},
+      {FullSister, "الأخت الشقيقة تُحجب من الميراث", Blocked}}},
+    {"two son's sons and a wife",
+     caseOf({"SonsSon=2", "Wife"}),
+     {{SonsSon, "يرث أبناء الابن باقي التركة تعصيباً وتقسم بينهم بالتساوي", Residue, 1}}},
+    {"a son's son, one daughter and a mother",
+     caseOf({"SonsSon=1", "Daughter=1", "Mother"}),
+     {{SonsSon, "يرث ابن الابن باقي التركة تعصيباً", Residue, 1},
+      {Daughter, "للبنت : النصف فرضاً", None, 2}}},
+    {"one son's son and two son's daughters",
+     caseOf({"SonsSon=1", "SonsDaughter=2"}),
+     {{SonsDaughter, "لبنات الابن", None, 1},
+      {SonsSon, "يرث ابن الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين", Residue, 1}}},
+    {"two son's sons and one son's daughter",
+     caseOf({"SonsSon=2", "SonsDaughter=1"}),
+     {{SonsDaughter, "لبنت الابن "},
+      {SonsSon, "يرث أبناء الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين", Residue}}},
+    {"two son's sons and two son's daughters",
+     caseOf({"SonsSon=2", "SonsDaughter=2"}),
+     {{SonsDaughter, "لبنات الابن"},
+      {SonsSon, "يرث أبناء الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين", Residue}}},
+};
+INSTANTIATE_TEST_SUITE_P(SonsAndSonsSons, Verdicts, ::testing::ValuesIn(sonRows),
+                         testing::RowName{});
+
+const VerdictRow fullSiblingRows[] = {
+    {"one full sister alone",
+     caseOf({"FullSister=1"}),
+     {{FullSister, "للأخت الشقيقة: النصف فرضاً", None, 2}}},
+    {"two full sisters alone",
+     caseOf({"FullSister=2"}),
+     {{FullSister, "للأخوات الشقيقات: الثلثان فرضاً", None, 3}}},
+    {"two full sisters, a maternal sister and a mother",
+     caseOf({"FullSister=2", "MaternalSister=1", "Mother"}),
+     {{FullSister, "للأخوات الشقيقات: الثلثان فرضاً", None, 3},
+      {MaternalSister, "للأخت من أم السدس فرضاً", None, 6},
+      {Mother, "للأم : السدس فرضاً", None, 6}}},
+    {"one full sister and a daughter",
+     caseOf({"FullSister=1", "Daughter"}),
+     {{FullSister, "للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض"}}},
+    {"two full sisters and a daughter",
+     caseOf({"FullSister=2", "Daughter"}),
+     {{FullSister, "للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض"}}},
+    {"one full sister, a daughter and a full brother",
+     caseOf({"FullSister=1", "Daughter", "FullBrother=1"}),
+     {{FullSister, "للأخت الشقيقة ", None, 1},
+      {FullBrother, "يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين", Residue, 1}}},
+    {"a full sister and a grandfather",
+     caseOf({"FullSister=1", "Grandfather"}),
+     {{FullSister, "الأخت الشقيقة تُحجب من الميراث", Blocked}}},
+    {"two full sisters and a father",
+     caseOf({"FullSister=2", "Father"}),
+     {{FullSister, "الأخوات الشقيقات: يُحجبن عن عن الميراث", Blocked}}},
+    {"two full brothers and one full sister",
+     caseOf({"FullBrother=2", "FullSister=1"}),
+     {{FullSister, "للأخت الشقيقة "},
+      {FullBrother, "يرث الإخوة الأشقاء مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين", Residue}}},
+    {"one full brother and two full sisters",
+     caseOf({"FullBrother=1", "FullSister=2"}),
+     {{FullSister, "للأخوات الشقيقات"},
+      {FullBrother, "يرث الأخ الشقيق نع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين", Residue}}},
+    {"two full brothers and three full sisters",
+     caseOf({"FullBrother=2", "FullSister=3"}),
+     {{FullSister, "للأخوات الشقيقات"},
+      {FullBrother, "يرث الإخوة الأشقاء مع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين",
+       Residue}}},
+    {"one full brother alone",
+     caseOf({"FullBrother=1"}),
+     {{FullBrother, "يرث الأخ الشقيق كل التركة", Sole, 1}}},
+    {"two full brothers alone",
+     caseOf({"FullBrother=2"}),
+     {{FullBrother, "يرث الإخوة الأشقاء كل التركة وتقسم بينهم بالتساوي", Sole, 1}}},
+    {"a full brother and a paternal brother",
+     caseOf({"FullBrother=1", "PaternalBrother=1"}),
+     {{FullBrother, "يرث الأخ الشقيق كل التركة", Sole, 1},
+      {PaternalBrother, "يحجب الأخ من أب من الميراث", Blocked}}},
+    {"a full brother and two full brother's sons",
+     caseOf({"FullBrother=1", "FullBrothersSon=2"}),
+     {{FullBrother, "يرث الأخ الشقيق كل التركة", Sole, 1},
+      {FullBrothersSon, "يحجب أبناءالأخ الشقيق من التركة", Blocked}}},
+    {"one full brother and one maternal brother",
+     caseOf({"FullBrother=1", "MaternalBrother=1"}),
+     {{FullBrother, "يرث الأخ الشقيق باقي التركة تعصيباً", Residue, 1},
+      {MaternalBrother, "للأخ من أم السدس فرضاً", None, 6}}},
+    {"a full brother and a wife",
+     caseOf({"FullBrother=1", "Wife"}),
+     {{FullBrother, "يرث الأخ الشقيق باقي التركة تعصيباً", Residue, 1}}},
+    {"two full brothers and a wife",
+     caseOf({"FullBrother=2", "Wife"}),
+     {{FullBrother, "يرث الإخوة الأشقاء باقي التركة تعصيباًوتقسم بينهم بالتساوي", Residue, 1}}},
+    {"a full brother and a son's son",
+     caseOf({"FullBrother=1", "SonsSon"}),
+     {{FullBrother, "يحجب الأخ الشقيق من التركة", Blocked}}},
+};
+INSTANTIATE_TEST_SUITE_P(FullSiblings, Verdicts, ::testing::ValuesIn(fullSiblingRows),
+                         testing::RowName{});
+
+const VerdictRow paternalSiblingRows[] = {
+    {"one paternal brother alone",
+     caseOf({"PaternalBrother=1"}),
+     {{PaternalBrother, "يرث الأخ من أب كل التركة", Sole, 1}}},
+    {"two paternal brothers alone",
+     caseOf({"PaternalBrother=2"}),
+     {{PaternalBrother, "يرث الإخوة من أب كل التركة وتقسم بينهم بالتساوي", Sole, 1}}},
+    {"a paternal brother and a full brother's son",
+     caseOf({"PaternalBrother=1", "FullBrothersSon=1"}),
+     {{PaternalBrother, "يرث الأخ من أب كل التركة", Sole, 1},
+      {FullBrothersSon, "يحجب ابن الأخ الشقيق من التركة", Blocked}}},
+    {"a paternal brother and a paternal uncle",
+     caseOf({"PaternalBrother=1", "PaternalUncle=1"}),
+     {{PaternalBrother, "يرث الأخ من أب كل التركة", Sole, 1},
+      {PaternalUncle, "يحجب العم من التركة", Blocked}}},
+    {"a paternal brother and a maternal brother",
+     caseOf({"PaternalBrother=1", "MaternalBrother=1"}),
+     {{PaternalBrother, "يرث الأخ من أب باقي التركة تعصيباً", Residue, 1}}},
+    {"two paternal brothers and a wife",
+     caseOf({"PaternalBrother=2", "Wife"}),
+     {{PaternalBrother, "يرث الإخوة من أب باقي التركة تعصيباً وتقسم بينهم بالتساوي", Residue, 1}}},
+    {"a paternal brother and a full brother",
+     caseOf({"PaternalBrother=1", "FullBrother=1"}),
+     {{PaternalBrother, "يحجب الأخ من أب من الميراث", Blocked}}},
+    {"two paternal brothers and a father",
+     caseOf({"PaternalBrother=2", "Father"}),
+     {{PaternalBrother, "يحجب الإخوة من أب من التركة", Blocked}}},
+    {"one paternal brother and one paternal sister",
+     caseOf({"PaternalBrother=1", "PaternalSister=1"}),
+     {{PaternalBrother, "يرث الأخ لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين", Residue, 1},
+      {PaternalSister, "للأخت من الأب: ترث بالتعصيب بالغير للذكر مثل حظ الأنثيين", None, 1}}},
+    {"one paternal brother and two paternal sisters",
+     caseOf({"PaternalBrother=1", "PaternalSister=2"}),
+     {{PaternalBrother, "يرث الأخ لأب مع الأخوات لأب تعصيباً للذكر مثل حظ الأنثيين", Residue, 1},
+      {PaternalSister, "للأخت من الأب: ترث بالتعصيب بالغير للذكر مثل حظ الأنثيين", None, 1}}},
+    {"two paternal brothers and one paternal sister",
+     caseOf({"PaternalBrother=2", "PaternalSister=1"}),
+     {{PaternalBrother, "يرث الإخوة لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين", Residue}}},
+    {"two paternal brothers and two paternal sisters",
+     caseOf({"PaternalBrother=2", "PaternalSister=2"}),
+     {{PaternalBrother, "يرث الإخوة لأب مع الأخوات لأب تعصيباً للذكر مثل حظ الأنثيين", Residue}}},
+    {"a paternal brother, a paternal sister and two full sisters",
+     caseOf({"PaternalBrother=1", "PaternalSister=1", "FullSister=2"}),
+     {{PaternalBrother, "يرث الأخ لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين", Residue, 1},
+      {PaternalSister, "تحجب الأخت من الأب من الميراث", Blocked}}},
+    {"one paternal sister alone",
+     caseOf({"PaternalSister=1"}),
+     {{PaternalSister, "ترث الأخت من أب كل التركة", Sole, 1}}},
+    {"two paternal sisters alone",
+     caseOf({"PaternalSister=2"}),
+     {{PaternalSister, "ترث الأخوات لأب كل التركة وتقسم بينهن بالتساوي", Sole, 1}}},
+    {"one paternal sister and a wife",
+     caseOf({"PaternalSister=1", "Wife"}),
+     {{PaternalSister, "للأخت من أب: النصف فرضاً", None, 2}}},
+    {"two paternal sisters and a wife",
+     caseOf({"PaternalSister=2", "Wife"}),
+     {{PaternalSister, "للأخوات من الأب: الثلثان فرضاً", None, 3}}},
+    {"one full sister and one paternal sister",
+     caseOf({"FullSister=1", "PaternalSister=1"}),
+     {{PaternalSister, "للأخت  من الأب: السدس", None, 6}}},
+    {"one full sister and two paternal sisters",
+     caseOf({"FullSister=1", "PaternalSister=2"}),
+     {{PaternalSister, "للأخوات من الأب: السدس", None, 6}}},
+    {"a daughter and one paternal sister",
+     caseOf({"Daughter", "PaternalSister=1"}),
+     {{PaternalSister, "للأخت  من الأب: الباقي تعصيباً"}}},
+    {"a daughter and two paternal sisters",
+     caseOf({"Daughter", "PaternalSister=2"}),
+     {{PaternalSister, "للأخوات من أب  من الأب: الباقي تعصيباً"}}},
+    {"one daughter, one full sister and one paternal sister",
+     caseOf({"Daughter=1", "FullSister=1", "PaternalSister=1"}),
+     {{PaternalSister, "تحجب الأخت من الأب من الميراث", Blocked}}},
+    {"a grandfather and a paternal sister",
+     caseOf({"Grandfather", "PaternalSister=1"}),
+     {{PaternalSister, "تحجب الأخت من الأب من الميراث", Blocked}}},
+    {"a son and two paternal sisters",
+     caseOf({"Son", "PaternalSister=2"}),
+     {{PaternalSister, "تحجب الأخوات من الأب من الميراث", Blocked}}},
+};
+INSTANTIATE_TEST_SUITE_P(PaternalSiblings, Verdicts, ::testing::ValuesIn(paternalSiblingRows),
+                         testing::RowName{});
+
+const VerdictRow maternalSiblingRows[] = {
+    {"one maternal sister alone",
+     caseOf({"MaternalSister=1"}),
+     {{MaternalSister, "للأخت من أم السدس فرضاً", None, 6}}},
+    {"two maternal sisters and a mother",
+     caseOf({"MaternalSister=2", "Mother"}),
+     {{MaternalSister, "للأخوات من أم الثلث فرضاً", None, 3}}},
+    {"one maternal sister and one maternal brother",
+     caseOf({"MaternalSister=1", "MaternalBrother=1"}),
+     {{MaternalSister, ""},
+      {MaternalBrother, "للإخوة والأخوات من أم الثلث فرضاً للذكر مثل حظ الأنثى", None, 3}}},
+    {"three maternal brothers and one maternal sister",
+     caseOf({"MaternalBrother=3", "MaternalSister=1"}),
+     {{MaternalBrother, "للإخوة والأخوات من أم الثلث فرضاً للذكر مثل حظ الأنثى", None, 3}}},
+    {"a maternal brother and a daughter",
+     caseOf({"MaternalBrother=1", "Daughter"}),
+     {{MaternalBrother, "يحجب الأخ لأم من الميراث", Blocked}}},
+    {"two maternal brothers and a son's daughter",
+     caseOf({"MaternalBrother=2", "SonsDaughter"}),
+     {{MaternalBrother, "يحجب الإخوة لأم من الميراث", Blocked}}},
+    {"a maternal sister and a grandfather",
+     caseOf({"MaternalSister=1", "Grandfather"}),
+     {{MaternalSister, "تًحجب الأخت لأم من الميراث", Blocked}}},
+    {"two maternal sisters and a father",
+     caseOf({"MaternalSister=2", "Father"}),
+     {{MaternalSister, "تحجب الأخوات لأم من التركة", Blocked}}},
+    {"one maternal brother and one full brother",
+     caseOf({"MaternalBrother=1", "FullBrother=1"}),
+     {{MaternalBrother, "للأخ من أم السدس فرضاً", None, 6}}},
+    {"two maternal brothers alone",
+     caseOf({"MaternalBrother=2"}),
+     {{MaternalBrother, "للإخوة من أم الثلث فرضاً", None, 3}}},
+};
+INSTANTIATE_TEST_SUITE_P(MaternalSiblings, Verdicts, ::testing::ValuesIn(maternalSiblingRows),
+                         testing::RowName{});
+
+const VerdictRow remoteRows[] = {
+    {"one full brother's son alone",
+     caseOf({"FullBrothersSon=1"}),
+     {{FullBrothersSon, "يرث ابن الأخ الشقيق كل التركة", Sole, 1}}},
+    {"two full brother's sons alone",
+     caseOf({"FullBrothersSon=2"}),
+     {{FullBrothersSon, "يرث أبناء الأخ الشقيق كل التركة وتقسم بينهم بالتساوي", Sole, 1}}},
+    {"two full brother's sons and a paternal uncle",
+     caseOf({"FullBrothersSon=2", "PaternalUncle=1"}),
+     {{FullBrothersSon, "يرث أبناء الأخ الشقيق كل التركة وتقسم بينهم بالتساوي", Sole, 1},
+      {PaternalUncle, "يحجب العم من التركة", Blocked}}},
+    {"one full brother's son and a wife",
+     caseOf({"FullBrothersSon=1", "Wife"}),
+     {{FullBrothersSon, "يرث ابن الأخ الشقيق باقي التركة تعصيباً", Residue, 1}}},
+    {"two full brother's sons and a wife",
+     caseOf({"FullBrothersSon=2", "Wife"}),
+     {{FullBrothersSon, "يرث أبناء الأخ الشقيق باقي التركة تعصيباً وتقسم بينهم بالتساوي", Residue,
+       1}}},
+    {"a paternal brother's son and a full brother's son",
+     caseOf({"PaternalBrothersSon=1", "FullBrothersSon=1"}),
+     {{PaternalBrothersSon, "يحجب ابن الأخ لأب من التركة", Blocked}}},
+    {"one paternal brother's son alone",
+     caseOf({"PaternalBrothersSon=1"}),
+     {{PaternalBrothersSon, "يرث ابن الأخ لأب كل التركة", Sole, 1}}},
+    {"two paternal brother's sons alone",
+     caseOf({"PaternalBrothersSon=2"}),
+     {{PaternalBrothersSon, "يرث أبناء الأخ لأب كل التركة وتقسم بينهم بالتساوي", Sole, 1}}},
+    {"a paternal brother's son and a paternal uncle",
+     caseOf({"PaternalBrothersSon=1", "PaternalUncle=1"}),
+     {{PaternalBrothersSon, "يرث ابن الأخ لأب باقي التركة تعصيباً", Residue, 1},
+      {PaternalUncle, "يحجب العم من التركة", Blocked}}},
+    {"two paternal brother's sons and a wife",
+     caseOf({"PaternalBrothersSon=2", "Wife"}),
+     {{PaternalBrothersSon, "يرث أبناء الأخ لأب باقي التركة تعصيباً وتقسم بينهم بالتساوي", Residue,
+       1}}},
+    {"one paternal uncle and a paternal brother",
+     caseOf({"PaternalUncle=1", "PaternalBrother=2"}),
+     {{PaternalUncle, "يحجب العم من التركة", Blocked}}},
+    {"two paternal uncles and a paternal brother",
+     caseOf({"PaternalUncle=2", "PaternalBrother=1"}),
+     {{PaternalUncle, "يحجب الأعمام من التركة", Blocked}}},
+    {"one paternal uncle alone",
+     caseOf({"PaternalUncle=1"}),
+     {{PaternalUncle, "يرث العم كل التركة", Sole, 1}}},
+    {"two paternal uncles alone",
+     caseOf({"PaternalUncle=2"}),
+     {{PaternalUncle, "يرث الأعمام كل التركة وتقسم بينهم بالتساوي", Sole, 1}}},
+    {"a paternal uncle and a wife",
+     caseOf({"PaternalUncle=1", "Wife"}),
+     {{PaternalUncle, "يرث العم لأب باقي التركة تعصيباً", Residue, 1}}},
+    {"two paternal uncles and a wife",
+     caseOf({"PaternalUncle=2", "Wife"}),
+     {{PaternalUncle, "يرث الأعمام باقي التركة تعصيباً وتقسم بينهم بالتساوي", Residue, 1}}},
+    {"a paternal uncle and a paternal uncle's son",
+     caseOf({"PaternalUncle=1", "PaternalUnclesSon=1"}),
+     {{PaternalUncle, "يرث العم لأب باقي التركة تعصيباً", Residue, 1},
+      {PaternalUnclesSon, "يحجب ابن العم من التركة", Blocked}}},
+    {"a paternal uncle's son alone",
+     caseOf({"PaternalUnclesSon=1"}),
+     {{PaternalUnclesSon, "يرث ابن العم كل التركة", Sole, 1}}},
+    {"two paternal uncle's sons alone",
+     caseOf({"PaternalUnclesSon=2"}),
+     {{PaternalUnclesSon, "يرث أبناء العم كل التركة وتقسم بينهم بالتساوي", Sole, 1}}},
+    {"a paternal uncle's son and a mother",
+     caseOf({"PaternalUnclesSon=1", "Mother"}),
+     {{PaternalUnclesSon, "يرث ابن العم لأب باقي التركة تعصيباً", Residue, 1}}},
+    {"two paternal uncle's sons and a mother",
+     caseOf({"PaternalUnclesSon=2", "Mother"}),
+     {{PaternalUnclesSon, "يرث أبناء العم باقي التركة تعصيباًوتقسم بينهم بالتساوي", Residue, 1}}},
+    {"a grandfather and each of the four",
+     caseOf({"Grandfather", "FullBrothersSon=2", "PaternalBrothersSon=1", "PaternalUncle=1",
+             "PaternalUnclesSon=2"}),
+     {{FullBrothersSon, "يحجب أبناءالأخ الشقيق من التركة", Blocked},
+      {PaternalBrothersSon, "يحجب ابن الأخ لأب من التركة", Blocked},
+      {PaternalUncle, "يحجب العم من التركة", Blocked},
+      {PaternalUnclesSon, "يحجب أبناء العم من التركة", Blocked}}},
+    {"a son and two paternal brother's sons",
+     caseOf({"Son", "PaternalBrothersSon=2"}),
+     {{PaternalBrothersSon, "يحجب أبناء الأخ لأب من التركة", Blocked}}},
+};
+INSTANTIATE_TEST_SUITE_P(NephewsUnclesCousins, Verdicts, ::testing::ValuesIn(remoteRows),
+                         testing::RowName{});
+
+// The derived case flags.
+struct FlagsRow {
+    std::string name;
+    CaseInput input;
+    bool hasDescendant, hasMaleDescendant, hasFemaleDescendant, sistersPlural, brothersPlural;
+};
+
+class DerivedFlags : public ::testing::TestWithParam<FlagsRow> {};
+
+TEST_P(DerivedFlags, HoldExactlyWhenTheirConditionsDo) {
+    const FlagsRow& row = GetParam();
+    const auto outcome = calculate(row.input);
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    EXPECT_EQ(outcome.state.hasDescendant, row.hasDescendant);
+    EXPECT_EQ(outcome.state.hasMaleDescendant, row.hasMaleDescendant);
+    EXPECT_EQ(outcome.state.hasFemaleDescendant, row.hasFemaleDescendant);
+    EXPECT_EQ(outcome.state.sistersPlural, row.sistersPlural);
+    EXPECT_EQ(outcome.state.brothersPlural, row.brothersPlural);
+}
+
+const FlagsRow flagRows[] = {
+    {"one daughter alone", caseOf({"Daughter"}), true, false, true, false, false},
+    {"a son's son and a wife", caseOf({"SonsSon", "Wife"}), true, true, false, false, false},
+    {"one full sister and one maternal brother", caseOf({"FullSister=1", "MaternalBrother=1"}),
+     false, false, false, true, true},
+    {"one full brother and a wife", caseOf({"FullBrother=1", "Wife"}), false, false, false, false,
+     false},
+    {"one full brother and one paternal brother", caseOf({"FullBrother=1", "PaternalBrother=1"}),
+     false, false, false, false, true},
+    {"two maternal brothers", caseOf({"MaternalBrother=2"}), false, false, false, false, true},
+    {"two paternal sisters", caseOf({"PaternalSister=2"}), false, false, false, true, false},
+    {"one full sister and one maternal sister", caseOf({"FullSister=1", "MaternalSister=1"}), false,
+     false, false, true, false},
+    {"ten paternal sisters count as several", caseOf({"PaternalSister=10"}), false, false, false,
+     true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Driver, DerivedFlags, ::testing::ValuesIn(flagRows), testing::RowName{});
+
+}  // namespace
+}  // namespace nasibar
