@@ -1,0 +1,353 @@
+// nasibar-report as its callers see it: the argument forms, the errors and their exit status, the
+// JSON and readable output, the failed check, the batch mode and the decimal separator.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Finished {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `arguments` and `input` on its standard input, under the C locale unless
+// `environment` says otherwise.
+Finished run(const QStringList& arguments, const std::string& input = {},
+             const QStringList& environment = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE", "LOCPATH"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : environment) {
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(NASIBAR_REPORT_PROGRAM), arguments);
+    if (!process.waitForStarted(10000)) {
+        ADD_FAILURE() << "nasibar-report did not start";
+        return {};
+    }
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        ADD_FAILURE() << "nasibar-report did not finish";
+        return {};
+    }
+    Finished result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+QStringList words(std::initializer_list<const char*> items) {
+    QStringList list;
+    for (const char* item : items) {
+        list.append(QString::fromUtf8(item));
+    }
+    return list;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        result.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+std::vector<std::string> keys(const Json& object) {
+    std::vector<std::string> names;
+    for (const auto& item : object.items()) {
+        names.push_back(item.key());
+    }
+    return names;
+}
+
+const std::vector<std::string> outcomeKeys{"message", "report", "base", "awl", "awlLabelsVisible"};
+
+// A husband and two full sisters, estate 600: the awl case of the typical example.
+const std::string husbandLine = "للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار";
+std::string sistersLine(const std::string& separator) {
+    return "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 66" + separator +
+           "666% بالمائة--->399" + separator + "996دينار";
+}
+std::string typicalReport(const std::string& separator = ".") {
+    return "\r\n" + husbandLine + "\r\n" + sistersLine(separator);
+}
+const std::string typicalAwl = " وعالت إلى  7";
+
+void expectTypical(const Json& object, const std::string& separator = ".") {
+    EXPECT_EQ(keys(object), outcomeKeys);
+    EXPECT_TRUE(object["message"].is_null());
+    EXPECT_EQ(object["report"], typicalReport(separator));
+    EXPECT_EQ(object["base"], "6");
+    EXPECT_EQ(object["awl"], typicalAwl);
+    EXPECT_EQ(object["awlLabelsVisible"], true);
+}
+
+// What a freshly started program shows after the check that failed with `message`.
+void expectFailedCheck(const Json& object, const std::string& message) {
+    EXPECT_EQ(keys(object), outcomeKeys);
+    EXPECT_EQ(object["message"], message);
+    EXPECT_EQ(object["report"], "");
+    EXPECT_EQ(object["base"], "");
+    EXPECT_EQ(object["awl"], " ");
+    EXPECT_EQ(object["awlLabelsVisible"], false);
+}
+
+TEST(NasibarReport, TypicalCaseAsJson) {
+    const Finished r = run(words({"--json", "--estate", "600", "Husband", "FullSister=2"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(lines(r.out).size(), 1u);
+    EXPECT_EQ(r.out.back(), '\n');
+    EXPECT_NE(r.out.find(husbandLine), std::string::npos) << "Arabic is written unescaped";
+    const Json object = Json::parse(r.out);
+    expectTypical(object);
+    EXPECT_TRUE(object["report"].is_string() && object["base"].is_string() &&
+                object["awl"].is_string() && object["awlLabelsVisible"].is_boolean());
+}
+
+TEST(NasibarReport, TypicalCaseReadable) {
+    const Finished r = run(words({"--estate", "600", "Husband", "FullSister=2"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, husbandLine + "\n" + sistersLine(".") + "\nbase: 6\nawl: " + typicalAwl +
+                         "\nawl labels: shown\n");
+}
+
+// Every form of the words that gives the typical case.
+TEST(NasibarReport, ArgumentFormsOfOneCase) {
+    const std::vector<QStringList> forms{
+        words({"--json", "--estate=600", "Husband", "FullSister=2"}),
+        words({"FullSister=2", "--json", "Husband", "--estate", "600"}),
+        words({"--json", "--estate", "600", "--count", "FullSister=2", "FullSister", "Husband"}),
+        words({"--json", "--count=FullSister=2", "Husband", "FullSister", "--estate", "600"}),
+        // a positional count is typed after every --count, so it is the one that stays
+        words({"--json", "--estate", "600", "--count", "FullSister=ab", "Husband", "FullSister=2"}),
+        words({"--json", "--estate", "1", "--estate", "600", "Husband", "Husband", "FullSister=2"}),
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.join(u' ').toStdString());
+        const Finished r = run(form);
+        EXPECT_EQ(r.exitCode, 0);
+        expectTypical(Json::parse(r.out));
+    }
+}
+
+// The texts reach the checks as given; each failure leaves the boxes of a fresh program.
+TEST(NasibarReport, FailedChecks) {
+    struct Case {
+        QStringList words;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {words({}), " لم تقم باختيار أي شيء"},
+        {words({"--estate", "600"}), " لم تقم باختيار أي شيء"},
+        {words({"--count", "Son=2", "--estate", "600"}), "ضع إشارة في الصندوق"},
+        {words({"--count", "Wife=2", "Husband", "--estate", "600"}), "ضع إشارة في الصندوق"},
+        {words({"Son", "--estate", "600"}), "أدخل رقماً"},
+        {words({"Son=", "--estate", "600"}), "أدخل رقماً"},
+        {words({"Father"}), "أدخل مقدار التركة"},
+        {words({"Father", "--estate", ""}), "أدخل مقدار التركة"},
+        {words({"Son=ab", "--estate", "600"}), "أدخل رقماً صحيحاً"},
+        {words({"Son=2", "--estate", "6 00"}), "أدخل رقماً صحيحاً"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.join(u' ').toStdString());
+        QStringList json = c.words;
+        json.prepend(QStringLiteral("--json"));
+        const Finished asJson = run(json);
+        EXPECT_EQ(asJson.exitCode, 1);
+        EXPECT_EQ(asJson.err, "");
+        expectFailedCheck(Json::parse(asJson.out), c.message);
+
+        const Finished readable = run(c.words);
+        EXPECT_EQ(readable.exitCode, 1);
+        EXPECT_EQ(readable.out, "message: " + c.message + "\n");
+    }
+}
+
+// A malformed word: nothing on standard output, one line on standard error naming it, status 2.
+TEST(NasibarReport, MalformedWords) {
+    struct Case {
+        QStringList words;
+        std::string named;
+    };
+    const std::vector<Case> cases{
+        {words({"--estate", "600", "Cousin"}), "'Cousin'"},
+        {words({"--estate", "600", "Son=2", "son=2"}), "'son=2'"},
+        {words({"--json", "--count", "Uncle=1", "Father"}), "Uncle=1"},
+        {words({"Father=1", "--estate", "600"}), "'Father=1'"},
+        {words({"Father=", "--estate", "600"}), "'Father='"},
+        {words({"--count", "Husband=1", "Husband"}), "Husband=1"},
+        {words({"Husband", "Wife=1", "--estate", "600"}), "'Wife=1'"},
+        {words({"Wife=1", "--json", "Husband"}), "'Husband'"},
+        {words({"--count", "Son", "Son=2"}), "'--count Son'"},
+        {words({"Father", "--estate"}), "'--estate'"},
+        {words({"Father", "--bogus"}), "bogus"},
+        {words({"Father", "--json=yes"}), "--json"},
+        {words({"Father", "--decimal-separator", ",,"}), ",,"},
+        {words({"Father", "--decimal-separator", ""}), "--decimal-separator"},
+        {words({"--batch", "Father"}), "--batch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.join(u' ').toStdString());
+        const Finished r = run(c.words);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+        EXPECT_EQ(r.err.back(), '\n');
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    }
+}
+
+TEST(NasibarReport, HelpPrintsTheUsage) {
+    const Finished r = run(words({"--help"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("Usage: nasibar-report"), std::string::npos);
+    EXPECT_NE(r.out.find("PaternalUnclesSon"), std::string::npos);
+}
+
+TEST(NasibarReport, Batch) {
+    const std::string input =
+        "--estate 600 Husband FullSister=2\n"
+        "\n"
+        "   \t \n"
+        "--estate 8000 Wife=1 Son=1\n"  // after an awl case: a fresh record and fresh labels
+        "--estate 600 Husband Cousin\n"
+        "--estate \"600\" \"Husband\" \"FullSister=2\"\r\n"
+        "Father\n"
+        "Husband Wife=1\n"
+        "--estate 600 Husband FullSister=2 --decimal-separator ,\n"
+        "--json --estate 600 Husband FullSister=2\n"
+        "--batch\n"
+        "--estate 600 Husband FullSister=2";  // the last line needs no line end
+    const Finished r = run(words({"--batch"}), input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 10u) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
+    std::vector<Json> objects;
+    for (const auto& line : out) {
+        objects.push_back(Json::parse(line));
+    }
+
+    expectTypical(objects[0]);
+
+    EXPECT_EQ(keys(objects[1]), outcomeKeys);
+    EXPECT_TRUE(objects[1]["message"].is_null());
+    EXPECT_TRUE(objects[1]["report"].get<std::string>().starts_with("\r\n"));
+    EXPECT_EQ(objects[1]["report"].get<std::string>().find(husbandLine), std::string::npos);
+    EXPECT_EQ(objects[1]["base"], "8");
+    EXPECT_EQ(objects[1]["awl"], "");
+    EXPECT_EQ(objects[1]["awlLabelsVisible"], false);
+
+    for (std::size_t i : {2u, 5u, 8u}) {
+        SCOPED_TRACE(out[i]);
+        EXPECT_EQ(keys(objects[i]), std::vector<std::string>{"error"});
+        EXPECT_TRUE(objects[i]["error"].is_string());
+    }
+    EXPECT_NE(objects[2]["error"].get<std::string>().find("Cousin"), std::string::npos);
+    EXPECT_NE(objects[5]["error"].get<std::string>().find("Wife=1"), std::string::npos);
+    EXPECT_NE(objects[8]["error"].get<std::string>().find("--batch"), std::string::npos);
+
+    expectTypical(objects[3]);  // quoted words and a CR LF line end
+    expectFailedCheck(objects[4], "أدخل مقدار التركة");
+    expectTypical(objects[6], ",");
+    expectTypical(objects[7]);
+    expectTypical(objects[9]);
+}
+
+TEST(NasibarReport, BatchTakesTheSeparatorOfItsCommandLine) {
+    const Finished r = run(words({"--batch", "--decimal-separator", ","}),
+                           "--estate 600 Husband FullSister=2\n"
+                           "--estate 600 Husband FullSister=2 --decimal-separator .\n");
+    EXPECT_EQ(r.exitCode, 0);
+    const auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 2u);
+    expectTypical(Json::parse(out[0]), ",");
+    expectTypical(Json::parse(out[1]), ".");
+}
+
+// A caller may keep the program running and ask one case at a time: each answer comes out while
+// the input is still open.
+TEST(NasibarReport, BatchAnswersEachLineAsItComes) {
+    QProcess process;
+    process.start(QStringLiteral(NASIBAR_REPORT_PROGRAM), {QStringLiteral("--batch")});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    for (int i = 0; i < 2; ++i) {
+        process.write("--estate 600 Husband FullSister=2\n");
+        QByteArray answer;
+        while (!answer.endsWith('\n') && process.waitForReadyRead(10000)) {
+            answer += process.readAll();
+        }
+        ASSERT_TRUE(answer.endsWith('\n')) << "no answer while the input is open";
+        expectTypical(Json::parse(answer.toStdString()));
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST(NasibarReport, DecimalSeparatorOption) {
+    for (const std::string separator : {",", "٫", "."}) {
+        SCOPED_TRACE(separator);
+        const Finished r = run(
+            words({"--json", "--estate", "600", "Husband", "FullSister=2", "--decimal-separator"}) +
+            QStringList{QString::fromStdString(separator)});
+        EXPECT_EQ(r.exitCode, 0);
+        expectTypical(Json::parse(r.out), separator);
+    }
+}
+
+// The regional settings give the separator unless --decimal-separator overrides it. A German
+// locale is compiled into a private folder; without the locale sources the test is skipped.
+TEST(NasibarReport, DecimalSeparatorOfTheRegionalSettings) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("UTF-8"), folder.filePath(QStringLiteral("de_DE.UTF-8"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit ||
+        localedef.exitCode() != 0) {
+        GTEST_SKIP() << "no German locale could be compiled";
+    }
+    const QStringList german{"LOCPATH=" + folder.path(), QStringLiteral("LC_NUMERIC=de_DE.UTF-8")};
+    const QStringList typical = words({"--json", "--estate", "600", "Husband", "FullSister=2"});
+
+    expectTypical(Json::parse(run(typical, {}, german).out), ",");
+    expectTypical(Json::parse(run(typical + words({"--decimal-separator", "."}), {}, german).out),
+                  ".");
+    const Finished batch = run(words({"--batch"}), "--estate 600 Husband FullSister=2\n", german);
+    expectTypical(Json::parse(batch.out), ",");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);  // QProcess wants one
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
