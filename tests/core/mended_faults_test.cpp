@@ -114,6 +114,18 @@ TEST(MendedFaultA, EachReportStartsFromEmptyBoxesAndTheAwlLabelsStayShown) {
     EXPECT_TRUE(outcome.view.awlLabelsVisible);
 }
 
+TEST(MendedFaultA, VerdictsAndDenominatorsSurviveButAreNotShown) {
+    Outcome outcome;
+    calculateInto(outcome, caseOf({"MaternalGrandmother", "Husband"}));
+    calculateInto(outcome, caseOf({"PaternalGrandmother", "MaternalGrandmother"}));
+    ASSERT_FALSE(outcome.message.has_value());
+    EXPECT_EQ(outcome.heir(MaternalGrandmother).verdict, "للجدة  من جهة الأم: السدس فرضاً");
+    EXPECT_EQ(outcome.view.report,
+              calculate(caseOf({"PaternalGrandmother", "MaternalGrandmother"})).view.report);
+    EXPECT_EQ(outcome.heir(Husband).verdict, "للزوج: النصف فرضاً");
+    EXPECT_EQ(outcome.heir(Husband).share.toDouble(), 0.0);
+}
+
 // --- The cases that the mended rows decide.
 
 struct FaultRow {
