@@ -3,7 +3,6 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -15,10 +14,8 @@ const char* const verseText =
 
 namespace {
 
-// Lays the verse out right to left in lines of at most `lineWidth` and returns the outlines of
-// its glyphs.
-QPainterPath verseOutline(const QFont& font, qreal lineWidth) {
-    QTextLayout layout(QString::fromUtf8(verseText), font);
+// Lays the verse out right to left, centred, in lines of at most `lineWidth`.
+void layOutVerse(QTextLayout& layout, qreal lineWidth) {
     QTextOption option(Qt::AlignHCenter);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WordWrap);
@@ -28,22 +25,18 @@ QPainterPath verseOutline(const QFont& font, qreal lineWidth) {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
         line.setPosition(QPointF(0, y));
-        y += line.height() * 0.9;
+        y += line.height();
     }
     layout.endLayout();
+}
 
-    QPainterPath outline;
+// The ink of the laid-out verse: the outlines of its glyphs, marks included.
+QRectF inkOf(const QTextLayout& layout) {
+    QRectF ink;
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont rawFont = run.rawFont();
-        const auto glyphs = run.glyphIndexes();
-        const auto positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            QPainterPath glyph = rawFont.pathForGlyph(glyphs[i]);
-            glyph.translate(positions[i]);
-            outline.addPath(glyph);
-        }
+        ink = ink.united(run.boundingRect());
     }
-    return outline;
+    return ink;
 }
 
 }  // namespace
@@ -52,11 +45,14 @@ void drawVerse(QPainter& painter, const QRect& box) {
     QFont font;
     font.setFamilies({QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic")});
     font.setPixelSize(40);
+    font.setHintingPreference(QFont::PreferNoHinting);  // the outlines scale with the box
 
     // Two lines of about equal length suit the long, low box.
-    const qreal natural = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(verseText));
-    const QPainterPath outline = verseOutline(font, natural * 0.53);
-    const QRectF ink = outline.boundingRect();
+    const QString verse = QString::fromUtf8(verseText);
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(verse);
+    QTextLayout layout(verse, font);
+    layOutVerse(layout, natural * 0.53);
+    const QRectF ink = inkOf(layout);
     if (ink.isEmpty()) {
         return;
     }
@@ -75,9 +71,8 @@ void drawVerse(QPainter& painter, const QRect& box) {
     painter.translate(room.center());
     painter.scale(scale, scale);
     painter.translate(-ink.center());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(70, 30, 0));
-    painter.drawPath(outline);
+    painter.setPen(QColor(70, 30, 0));
+    layout.draw(&painter, QPointF(0, 0));
     painter.restore();
 }
 
