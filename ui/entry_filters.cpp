@@ -1,5 +1,6 @@
 #include "ui/entry_filters.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include "core/checks.h"
@@ -71,6 +72,25 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (keyFilter_ == KeyFilter::None || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Each committed character goes through the filter as if typed on its own.
+    QString passed;
+    for (const QChar character : event->commitString()) {
+        if (const auto message = keyRejection(keyFilter_, character.unicode())) {
+            showMessage(*message);
+        } else {
+            passed += character;
+        }
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(passed, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
 }
 
 void EntryBox::changed(const QString& text) {

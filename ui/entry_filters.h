@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace nasibar::ui {
@@ -40,6 +41,8 @@ class EntryBox : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Characters that an input method commits are typed characters too.
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
     void changed(const QString& text);

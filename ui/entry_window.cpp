@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <array>
+#include <limits>
 
 #include "core/calculation.h"
 #include "ui/message_sink.h"
@@ -102,6 +103,7 @@ std::string textOf(const QString& text) {
 EntryWindow::EntryWindow(ResultsWindow& results, NumberFormat format)
     : Form(entryForm, entryControls), results_(results), format_(std::move(format)) {
     estateBox_ = control<EntryBox>("Text1");
+    estateBox_->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     estateBox_->setKeyFilter(KeyFilter::Digits);
     estateBox_->setChangeFilter(true);
     addHeirControls();

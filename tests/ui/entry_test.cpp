@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -169,6 +170,20 @@ class EntryTest : public QObject {
         }
         QCOMPARE(target->text(), text);
         QCOMPARE(messages_->messages, shown);
+    }
+
+    // Characters committed by an input method pass the keystroke filter one by one.
+    void inputMethodCommit() {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("٣4a"));
+        QApplication::sendEvent(entry().estateBox(), &commit);
+        QCOMPARE(entry().estateBox()->text(), QString("4"));
+        QCOMPARE(messages_->messages, (std::vector{wholeNumber, wholeNumber}));
+        QInputMethodEvent wives;
+        wives.setCommitString("7");
+        QApplication::sendEvent(entry().countBox(HeirKind::Wife), &wives);
+        QVERIFY(entry().countBox(HeirKind::Wife)->text().isEmpty());
+        QCOMPARE(messages_->messages.back(), atMostFour);
     }
 
     // Text that arrives without keys (pasted from the context menu, dropped, set by the program)
