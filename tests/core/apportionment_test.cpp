@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,10 @@ struct ShareRow {
     std::vector<std::pair<HeirKind, std::string_view>> verdicts = {};
     std::optional<Number> sumWithoutFullSiblings = std::nullopt;
 };
+
+void PrintTo(const ShareRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 bool listed(const std::vector<HeirKind>& kinds, HeirKind kind) {
     for (const HeirKind k : kinds) {

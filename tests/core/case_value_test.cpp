@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/apportionment.h"
@@ -31,6 +32,10 @@ struct ValueRow {
     CaseValue actual;
     Number expected;
 };
+
+void PrintTo(const ValueRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ValueKinds : public ::testing::TestWithParam<ValueRow> {};
 
@@ -115,6 +120,10 @@ struct OverflowRow {
     double value;
 };
 
+void PrintTo(const OverflowRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class NoSilentOverflow : public ::testing::TestWithParam<OverflowRow> {};
 
 TEST_P(NoSilentOverflow, KeepsTheValue) {
@@ -166,6 +175,10 @@ struct GcdRow {
     CaseValue y;
     Number gcd;
 };
+
+void PrintTo(const GcdRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class GreatestCommonDivisor : public ::testing::TestWithParam<GcdRow> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/core/case_builder.h"
@@ -28,6 +29,10 @@ struct CheckRow {
     CaseInput input;
     std::optional<std::string_view> message;  // nothing: every check passes
 };
+
+void PrintTo(const CheckRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class CheckOrder : public ::testing::TestWithParam<CheckRow> {};
 

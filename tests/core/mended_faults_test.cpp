@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ struct StaleRow {
     CaseInput first;
     CaseInput second;
 };
+
+void PrintTo(const StaleRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class StaleState : public ::testing::TestWithParam<StaleRow> {};
 
@@ -135,6 +140,10 @@ struct FaultRow {
     std::string_view base;
 };
 
+void PrintTo(const FaultRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class MendedReport : public ::testing::TestWithParam<FaultRow> {};
 
 TEST_P(MendedReport, HoldsExactlyTheseLines) {
@@ -215,6 +224,10 @@ struct SonsDaughtersRow {
     bool grouped;
 };
 
+void PrintTo(const SonsDaughtersRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class MendedFaultC : public ::testing::TestWithParam<SonsDaughtersRow> {};
 
 TEST_P(MendedFaultC, VerdictsGroupFlagAndExclusionAgree) {
@@ -275,6 +288,10 @@ struct ExclusionRow {
     HeirKind kind;
     std::string_view verdict;
 };
+
+void PrintTo(const ExclusionRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class MendedFaultF : public ::testing::TestWithParam<ExclusionRow> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/case_value.h"
@@ -17,6 +18,10 @@ struct TextRow {
     std::string separator;
     std::string text;
 };
+
+void PrintTo(const TextRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class NumberText : public ::testing::TestWithParam<TextRow> {};
 

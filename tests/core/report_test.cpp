@@ -1,6 +1,7 @@
 // Whole reports: every line of the report box, the base box, the awl box and the awl labels.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct ReportRow {
     std::string_view awl = "";
     std::string decimalSeparator = ".";
 };
+
+void PrintTo(const ReportRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Report : public ::testing::TestWithParam<ReportRow> {};
 

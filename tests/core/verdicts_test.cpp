@@ -4,6 +4,7 @@
 // denominator where the case fixes it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ struct VerdictRow {
     CaseInput input;
     std::vector<Verdict> heirs;
 };
+
+void PrintTo(const VerdictRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Verdicts : public ::testing::TestWithParam<VerdictRow> {};
 
@@ -597,6 +602,10 @@ struct FlagsRow {
     CaseInput input;
     bool hasDescendant, hasMaleDescendant, hasFemaleDescendant, sistersPlural, brothersPlural;
 };
+
+void PrintTo(const FlagsRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class DerivedFlags : public ::testing::TestWithParam<FlagsRow> {};
 
