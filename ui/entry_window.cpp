@@ -20,39 +20,39 @@ constexpr std::uint32_t buttonBack = 0x00C0E0FF;
 constexpr std::uint32_t presenceBack = 0x00C0C000;     // RGB(0,192,192)
 constexpr std::uint32_t estateLabelBack = 0x0000C0C0;  // RGB(192,192,0)
 constexpr std::uint32_t countLabelFore = 0x00C0FFC0;   // RGB(192,255,192)
-constexpr FontSpec buttonFont{"Tahoma", 9.75, true};
+constexpr FontStyle buttonFont{"Tahoma", 9.75, true};
 
-constexpr FormSpec entryForm{"Form1", "البيانات", 11880, 8580, 0x00404000};
+constexpr WindowRow entryForm{"Form1", "البيانات", 11880, 8580, 0x00404000};
 const std::array entryControls{
-    ControlSpec{"Label1",
-                K::Label,
-                "مقدار التركة",
-                9240,
-                240,
-                1935,
-                375,
-                {"Simplified Arabic", 12.75, true},
-                estateLabelBack},
-    ControlSpec{"Text1", K::TextBox, "", 6720, 240, 2415, 375},
-    ControlSpec{"Label2",
-                K::Label,
-                "      دينار",
-                5160,
-                240,
-                1455,
-                375,
-                {"Simplified Arabic", 8.25},
-                noColour,
-                systemHighlightText},
-    ControlSpec{"Line1", K::Separator, "", 0, 840, 11880, 30},
-    ControlSpec{"Line2", K::Separator, "", 0, 6240, 11880, 30},
-    ControlSpec{"Command1", K::Button, "اضغط هنا عند انتهاء التعبئة", 6360, 6720, 2655, 375,
-                buttonFont, buttonBack},
-    ControlSpec{"Command2", K::Button, "اضغط هنا لإعادة التعبئة", 2760, 6720, 2655, 375, buttonFont,
-                buttonBack},
-    ControlSpec{"Command4", K::Button, "إرشادات الاستخدام", 6360, 7680, 2655, 375, buttonFont,
-                buttonBack},
-    ControlSpec{"Command3", K::Button, "خروج", 2760, 7680, 2655, 375, buttonFont, buttonBack},
+    ControlRow{"Label1",
+               K::Label,
+               "مقدار التركة",
+               9240,
+               240,
+               1935,
+               375,
+               {"Simplified Arabic", 12.75, true},
+               estateLabelBack},
+    ControlRow{"Text1", K::TextBox, "", 6720, 240, 2415, 375},
+    ControlRow{"Label2",
+               K::Label,
+               "      دينار",
+               5160,
+               240,
+               1455,
+               375,
+               {"Simplified Arabic", 8.25},
+               noColour,
+               systemHighlightText},
+    ControlRow{"Line1", K::Separator, "", 0, 840, 11880, 30},
+    ControlRow{"Line2", K::Separator, "", 0, 6240, 11880, 30},
+    ControlRow{"Command1", K::Button, "اضغط هنا عند انتهاء التعبئة", 6360, 6720, 2655, 375,
+               buttonFont, buttonBack},
+    ControlRow{"Command2", K::Button, "اضغط هنا لإعادة التعبئة", 2760, 6720, 2655, 375, buttonFont,
+               buttonBack},
+    ControlRow{"Command4", K::Button, "إرشادات الاستخدام", 6360, 7680, 2655, 375, buttonFont,
+               buttonBack},
+    ControlRow{"Command3", K::Button, "خروج", 2760, 7680, 2655, 375, buttonFont, buttonBack},
 };
 
 // Where each class stands: its row (from the top) and its column (from the right).
@@ -118,15 +118,15 @@ void EntryWindow::addHeirControls() {
         const auto column = static_cast<std::size_t>(cell.column);
         const bool option = row.controlKind == PresenceControl::OptionButton;
         auto* presence =
-            static_cast<QAbstractButton*>(add(ControlSpec{row.presenceControl,
-                                                          option ? K::OptionButton : K::CheckBox,
-                                                          row.caption,
-                                                          presenceLefts[column],
-                                                          top,
-                                                          presenceWidth,
-                                                          rowHeight,
-                                                          {},
-                                                          presenceBack}));
+            static_cast<QAbstractButton*>(add(ControlRow{row.presenceControl,
+                                                         option ? K::OptionButton : K::CheckBox,
+                                                         row.caption,
+                                                         presenceLefts[column],
+                                                         top,
+                                                         presenceWidth,
+                                                         rowHeight,
+                                                         {},
+                                                         presenceBack}));
         presence_[cell.kind] = presence;
         if (option) {
             spouses_->addButton(presence);
@@ -135,20 +135,20 @@ void EntryWindow::addHeirControls() {
             continue;
         }
         std::string labelName = std::string(row.countBox) + "Label";
-        add(ControlSpec{labelName,
-                        K::Label,
-                        "العدد",
-                        countBoxLefts[column],
-                        top - countLabelHeight,
-                        countBoxWidth,
-                        countLabelHeight,
-                        {},
-                        noColour,
-                        countLabelFore,
-                        Align::Centre,
-                        nullptr,
-                        true});
-        auto* box = static_cast<EntryBox*>(add(ControlSpec{
+        add(ControlRow{labelName,
+                       K::Label,
+                       "العدد",
+                       countBoxLefts[column],
+                       top - countLabelHeight,
+                       countBoxWidth,
+                       countLabelHeight,
+                       {},
+                       noColour,
+                       countLabelFore,
+                       Align::Centre,
+                       nullptr,
+                       true});
+        auto* box = static_cast<EntryBox*>(add(ControlRow{
             row.countBox, K::TextBox, "", countBoxLefts[column], top, countBoxWidth, rowHeight}));
         box->setMaxLength(row.countBoxMaxLength);
         if (cell.kind == HeirKind::Wife) {

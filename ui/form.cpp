@@ -55,17 +55,17 @@ Qt::Alignment horizontal(Align align) {
     return Qt::AlignRight | Qt::AlignAbsolute;
 }
 
-void setColours(QWidget& widget, const ControlSpec& spec, QPalette::ColorRole backRole,
+void setColours(QWidget& widget, const ControlRow& row, QPalette::ColorRole backRole,
                 QPalette::ColorRole foreRole) {
     QPalette palette = widget.palette();
-    if (spec.back != noColour) {
-        palette.setColor(backRole, colourOf(spec.back, palette));
-        if (!spec.transparent) {
+    if (row.back != noColour) {
+        palette.setColor(backRole, colourOf(row.back, palette));
+        if (!row.transparent) {
             widget.setAutoFillBackground(true);
         }
     }
-    if (spec.fore != noColour) {
-        palette.setColor(foreRole, colourOf(spec.fore, palette));
+    if (row.fore != noColour) {
+        palette.setColor(foreRole, colourOf(row.fore, palette));
     }
     widget.setPalette(palette);
 }
@@ -133,50 +133,50 @@ QColor colourOf(std::uint32_t bgr, const QPalette& palette) {
                   static_cast<int>((bgr >> 16) & 0xFFu));
 }
 
-QFont fontOf(const FontSpec& spec, const QFont& windowFont) {
-    if (spec.family.empty()) {
+QFont fontOf(const FontStyle& style, const QFont& windowFont) {
+    if (style.family.empty()) {
         return windowFont;
     }
-    QFont font(qtext(spec.family));
+    QFont font(qtext(style.family));
     // Points at 96 pixels per inch, as the window designs were measured.
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(static_cast<int>(std::lround(style.points * 96.0 / 72.0)));
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
     return font;
 }
 
-Form::Form(const FormSpec& spec, std::span<const ControlSpec> controls) {
-    setObjectName(qtext(spec.name));
-    setWindowTitle(qtext(spec.caption));
-    setFixedSize(twips(spec.width), twips(spec.height));
+Form::Form(const WindowRow& row, std::span<const ControlRow> controls) {
+    setObjectName(qtext(row.name));
+    setWindowTitle(qtext(row.caption));
+    setFixedSize(twips(row.width), twips(row.height));
     setFont(fontOf(defaultWindowFont, font()));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colourOf(spec.back, palette));
+    palette.setColor(QPalette::Window, colourOf(row.back, palette));
     setPalette(palette);
     setAutoFillBackground(true);
     addAll(controls);
 }
 
-void Form::addAll(std::span<const ControlSpec> controls) {
-    for (const ControlSpec& spec : controls) {
-        add(spec);
+void Form::addAll(std::span<const ControlRow> controls) {
+    for (const ControlRow& row : controls) {
+        add(row);
     }
 }
 
-QWidget* Form::add(const ControlSpec& spec) {
+QWidget* Form::add(const ControlRow& row) {
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(qtext(spec.caption), this);
+            auto* label = new QLabel(qtext(row.caption), this);
             label->setTextFormat(Qt::PlainText);
-            setColours(*label, spec, QPalette::Window, QPalette::WindowText);
+            setColours(*label, row, QPalette::Window, QPalette::WindowText);
             widget = label;
             break;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(qtext(spec.caption), this);
+            auto* button = new QPushButton(qtext(row.caption), this);
             button->setAutoDefault(false);
-            setColours(*button, spec, QPalette::Button, QPalette::ButtonText);
+            setColours(*button, row, QPalette::Button, QPalette::ButtonText);
             button->setAutoFillBackground(false);
             widget = button;
             break;
@@ -184,10 +184,10 @@ QWidget* Form::add(const ControlSpec& spec) {
         case ControlKind::TextBox:
         case ControlKind::ReadOnlyTextBox: {
             auto* box = new EntryBox(this);
-            box->setText(qtext(spec.caption));
-            box->setAlignment(horizontal(spec.align) | Qt::AlignVCenter);
-            box->setReadOnly(spec.kind == ControlKind::ReadOnlyTextBox);
-            setColours(*box, spec, QPalette::Base, QPalette::Text);
+            box->setText(qtext(row.caption));
+            box->setAlignment(horizontal(row.align) | Qt::AlignVCenter);
+            box->setReadOnly(row.kind == ControlKind::ReadOnlyTextBox);
+            setColours(*box, row, QPalette::Base, QPalette::Text);
             box->setAutoFillBackground(false);
             widget = box;
             break;
@@ -200,29 +200,29 @@ QWidget* Form::add(const ControlSpec& spec) {
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             // Without this default option right-to-left lines do not stand at the right edge.
             QTextOption option = box->document()->defaultTextOption();
-            option.setAlignment(horizontal(spec.align));
+            option.setAlignment(horizontal(row.align));
             box->document()->setDefaultTextOption(option);
-            box->setPlainText(qtext(spec.caption));
+            box->setPlainText(qtext(row.caption));
             widget = box;
             break;
         }
         case ControlKind::CheckBox:
         case ControlKind::OptionButton: {
             QAbstractButton* button = nullptr;
-            if (spec.kind == ControlKind::CheckBox) {
-                button = new QCheckBox(qtext(spec.caption), this);
+            if (row.kind == ControlKind::CheckBox) {
+                button = new QCheckBox(qtext(row.caption), this);
             } else {
-                button = new QRadioButton(qtext(spec.caption), this);
+                button = new QRadioButton(qtext(row.caption), this);
             }
             // A button's background role is the button colour, also for a check box.
-            setColours(*button, spec, QPalette::Window, QPalette::WindowText);
-            setColours(*button, spec, QPalette::Button, QPalette::ButtonText);
+            setColours(*button, row, QPalette::Window, QPalette::WindowText);
+            setColours(*button, row, QPalette::Button, QPalette::ButtonText);
             widget = button;
             break;
         }
         case ControlKind::Picture: {
-            auto* picture = new PictureBox(this, spec.drawing);
-            setColours(*picture, spec, QPalette::Window, QPalette::WindowText);
+            auto* picture = new PictureBox(this, row.drawing);
+            setColours(*picture, row, QPalette::Window, QPalette::WindowText);
             widget = picture;
             break;
         }
@@ -234,11 +234,11 @@ QWidget* Form::add(const ControlSpec& spec) {
             break;
         }
     }
-    widget->setObjectName(qtext(spec.name));
-    const QRect geometry = twipsRect(spec.left, spec.top, spec.width, spec.height);
-    QFont controlFont = fontOf(spec.font, font());
-    if (const QSize room = captionRoom(spec.kind, geometry); room.isValid()) {
-        controlFont = fittedFont(controlFont, qtext(spec.caption), room.width(), room.height());
+    widget->setObjectName(qtext(row.name));
+    const QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
+    QFont controlFont = fontOf(row.font, font());
+    if (const QSize room = captionRoom(row.kind, geometry); room.isValid()) {
+        controlFont = fittedFont(controlFont, qtext(row.caption), room.width(), room.height());
     }
     widget->setFont(controlFont);
     widget->setGeometry(geometry);
@@ -246,7 +246,7 @@ QWidget* Form::add(const ControlSpec& spec) {
         // A label's caption stands at its top, as drawn; a font taller than the label is
         // centred instead so that the caption is not cut at the bottom.
         const bool fits = QFontMetrics(controlFont).height() <= geometry.height();
-        label->setAlignment(horizontal(spec.align) | (fits ? Qt::AlignTop : Qt::AlignVCenter));
+        label->setAlignment(horizontal(row.align) | (fits ? Qt::AlignTop : Qt::AlignVCenter));
     }
     return widget;
 }

@@ -32,7 +32,7 @@ inline constexpr std::uint32_t systemHighlightText = 0x8000000Eu;
 
 QColor colourOf(std::uint32_t bgr, const QPalette& palette);
 
-struct FontSpec {
+struct FontStyle {
     std::string_view family;  // empty: the window's font
     double points = 0;
     bool bold = false;
@@ -40,9 +40,9 @@ struct FontSpec {
 };
 
 // The window's own font where a control names none.
-inline constexpr FontSpec defaultWindowFont{"MS Sans Serif", 8.25};
+inline constexpr FontStyle defaultWindowFont{"MS Sans Serif", 8.25};
 
-QFont fontOf(const FontSpec& spec, const QFont& windowFont);
+QFont fontOf(const FontStyle& style, const QFont& windowFont);
 
 enum class ControlKind {
     Label,
@@ -60,12 +60,12 @@ enum class Align { Right, Centre, Left };
 
 using PictureDrawing = void (*)(QPainter&, const QRect&);
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     ControlKind kind;
     std::string_view caption;
     int left, top, width, height;  // twips
-    FontSpec font{};
+    FontStyle font{};
     std::uint32_t back = noColour;  // noColour: the window's back colour
     std::uint32_t fore = noColour;
     Align align = Align::Right;
@@ -73,7 +73,7 @@ struct ControlSpec {
     bool transparent = false;          // a label drawn without its own back colour
 };
 
-struct FormSpec {
+struct WindowRow {
     std::string_view name;
     std::string_view caption;
     int width, height;  // twips, the size of the window's inside
@@ -84,10 +84,10 @@ struct FormSpec {
 // window stays as the handler leaves it); without a handler the window closes.
 class Form : public QWidget {
   public:
-    Form(const FormSpec& spec, std::span<const ControlSpec> controls);
+    Form(const WindowRow& row, std::span<const ControlRow> controls);
 
-    QWidget* add(const ControlSpec& spec);
-    void addAll(std::span<const ControlSpec> controls);
+    QWidget* add(const ControlRow& row);
+    void addAll(std::span<const ControlRow> controls);
 
     template <typename T>
     T* control(std::string_view name) const {

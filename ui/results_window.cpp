@@ -11,41 +11,41 @@ namespace {
 
 using K = ControlKind;
 
-constexpr FontSpec msSansSerif975{"MS Sans Serif", 9.75};
-constexpr FontSpec tahoma825{"Tahoma", 8.25};
+constexpr FontStyle msSansSerif975{"MS Sans Serif", 9.75};
+constexpr FontStyle tahoma825{"Tahoma", 8.25};
 constexpr std::uint32_t paleCyan = 0x00FFFFC0;
 
-constexpr FormSpec resultsForm{"Form2", "النتائج", 10980, 7380, 0x00C0C000};
+constexpr WindowRow resultsForm{"Form2", "النتائج", 10980, 7380, 0x00C0C000};
 // The awl box comes after the base box so that it lies over it, leaving the base box's right end
 // in sight.
 const std::array resultsControls{
-    ControlSpec{"Label6",
-                K::Label,
-                "النتـــــــــــــــــــــــــــــــــائج",
-                5880,
-                240,
-                2775,
-                615,
-                {"Times New Roman", 15.75},
-                0x00C0FFC0},
-    ControlSpec{"Label3", K::Label, "أصل المسألة", 7680, 1440, 975, 375, msSansSerif975, paleCyan},
-    ControlSpec{"text1", K::ReadOnlyTextBox, "", 4320, 1440, 2535, 375, {"MS Serif", 8.25}},
-    ControlSpec{"Text3", K::TextBox, " ", 4320, 1440, 2295, 375},
-    ControlSpec{"Label4", K::Label, "الوارث ونسبته وعدد سهامه", 6720, 2280, 1935, 375,
-                msSansSerif975, paleCyan},
-    ControlSpec{"text2", K::ReportBox, "", 1200, 2880, 7575, 2175},
-    ControlSpec{"Label9", K::Label, "*", 8640, 5280, 615, 255},
-    ControlSpec{"Label8", K::Label,
-                "أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث",
-                2040, 5280, 6615, 375, tahoma825},
-    ControlSpec{"Label7", K::Label, "*", 8640, 5640, 255, 255},
-    ControlSpec{"Label5", K::Label, "الفرض والعصبة مسميات فقهية في علم الميراث", 3240, 5640, 5415,
-                375, tahoma825},
-    ControlSpec{"Label2", K::Label, "*", 8640, 6000, 375, 255},
-    ControlSpec{"Label1", K::Label, "العول: هو أن يزيد عدد السهام عن أصل المسألة", 2880, 6000, 5775,
-                255, tahoma825},
-    ControlSpec{"Command1", K::Button, "الرجوع للصفحة الرئيسية", 1800, 6480, 2655, 735},
-    ControlSpec{"Command2", K::Button, " طباعـــــــــــــــة", 5280, 6480, 2775, 735},
+    ControlRow{"Label6",
+               K::Label,
+               "النتـــــــــــــــــــــــــــــــــائج",
+               5880,
+               240,
+               2775,
+               615,
+               {"Times New Roman", 15.75},
+               0x00C0FFC0},
+    ControlRow{"Label3", K::Label, "أصل المسألة", 7680, 1440, 975, 375, msSansSerif975, paleCyan},
+    ControlRow{"text1", K::ReadOnlyTextBox, "", 4320, 1440, 2535, 375, {"MS Serif", 8.25}},
+    ControlRow{"Text3", K::TextBox, " ", 4320, 1440, 2295, 375},
+    ControlRow{"Label4", K::Label, "الوارث ونسبته وعدد سهامه", 6720, 2280, 1935, 375,
+               msSansSerif975, paleCyan},
+    ControlRow{"text2", K::ReportBox, "", 1200, 2880, 7575, 2175},
+    ControlRow{"Label9", K::Label, "*", 8640, 5280, 615, 255},
+    ControlRow{"Label8", K::Label,
+               "أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث",
+               2040, 5280, 6615, 375, tahoma825},
+    ControlRow{"Label7", K::Label, "*", 8640, 5640, 255, 255},
+    ControlRow{"Label5", K::Label, "الفرض والعصبة مسميات فقهية في علم الميراث", 3240, 5640, 5415,
+               375, tahoma825},
+    ControlRow{"Label2", K::Label, "*", 8640, 6000, 375, 255},
+    ControlRow{"Label1", K::Label, "العول: هو أن يزيد عدد السهام عن أصل المسألة", 2880, 6000, 5775,
+               255, tahoma825},
+    ControlRow{"Command1", K::Button, "الرجوع للصفحة الرئيسية", 1800, 6480, 2655, 735},
+    ControlRow{"Command2", K::Button, " طباعـــــــــــــــة", 5280, 6480, 2775, 735},
 };
 
 }  // namespace
