@@ -95,7 +95,9 @@ class ResultsTest : public QObject {
         QTest::mouseClick(entry.button("Command1"), Qt::LeftButton);
         QVERIFY(messages.messages.empty());
         QVERIFY(program.resultsWindow().isVisible());
-        compareWithRecord(program.resultsWindow(), headless(input, format));
+        const ResultsRecord expected = headless(input, format);
+        QVERIFY(!expected.report.empty());
+        compareWithRecord(program.resultsWindow(), expected);
     }
 
     // Later cases of the same run: after the way back from the results (with its reset) and
