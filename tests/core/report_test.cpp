@@ -149,7 +149,7 @@ const ReportRow soleHeirRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(SoleHeirs, Report, ::testing::ValuesIn(soleHeirRows), testing::RowName{});
 
-const ReportRow specialRows[] = {
+const ReportRow ownFormRows[] = {
     {"father, mother and two daughters, the father's sixth only",
      caseOf({"Father", "Mother", "Daughter=2"}, "600"),
      {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
@@ -270,7 +270,7 @@ const ReportRow specialRows[] = {
       "للأخوات الشقيقات: الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->199.998دينار"},
      "3"},
 };
-INSTANTIATE_TEST_SUITE_P(SpecialLines, Report, ::testing::ValuesIn(specialRows),
+INSTANTIATE_TEST_SUITE_P(OwnFormLines, Report, ::testing::ValuesIn(ownFormRows),
                          testing::RowName{});
 
 TEST(ReportVerdicts, TheReplacedSentencesStayInTheCaseRecord) {
