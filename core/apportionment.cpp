@@ -1,5 +1,7 @@
 #include "core/apportionment.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "core/checks.h"
@@ -15,63 +17,29 @@ CaseValue one() {
     return CaseValue::integer(1);
 }
 
-// The double sum of the shares of the listed classes, added in the order given.
-template <std::size_t N>
-CaseValue sumOfShares(const CaseState& state, const std::array<HeirKind, N>& order) {
+// The order in which the base is built and the shares are added up: the spouses first, then the
+// order of the catalogue.
+constexpr std::array<HeirKind, heirKindCount> spousesFirst = [] {
+    std::array<HeirKind, heirKindCount> order{HeirKind::Husband, HeirKind::Wife};
+    std::size_t next = 2;
+    for (const HeirKind kind : allHeirKinds) {
+        if (kind != HeirKind::Husband && kind != HeirKind::Wife) {
+            order[next++] = kind;
+        }
+    }
+    return order;
+}();
+
+// The double sum of the shares, added in that order, of every class but those left out.
+CaseValue sumOfShares(const CaseState& state, std::initializer_list<HeirKind> leftOut = {}) {
     CaseValue sum = CaseValue::real(0.0);
-    for (const HeirKind kind : order) {
-        sum = sum + state.heir(kind).share;
+    for (const HeirKind kind : spousesFirst) {
+        if (std::find(leftOut.begin(), leftOut.end(), kind) == leftOut.end()) {
+            sum = sum + state.heir(kind).share;
+        }
     }
     return sum;
 }
-
-// The order in which the shares are counted: the spouses first, then the catalogue's order.
-constexpr std::array<HeirKind, heirKindCount> countingOrder{
-    K::Husband,
-    K::Wife,
-    K::Father,
-    K::Mother,
-    K::Daughter,
-    K::SonsDaughter,
-    K::FullSister,
-    K::PaternalSister,
-    K::MaternalSister,
-    K::Grandfather,
-    K::PaternalGrandmother,
-    K::Son,
-    K::SonsSon,
-    K::PaternalBrother,
-    K::FullBrother,
-    K::MaternalBrother,
-    K::MaternalGrandmother,
-    K::FullBrothersSon,
-    K::PaternalBrothersSon,
-    K::PaternalUncle,
-    K::PaternalUnclesSon,
-};
-
-// The order of the sum of every share but the full siblings'.
-constexpr std::array<HeirKind, heirKindCount - 2> orderWithoutFullSiblings{
-    K::Husband,
-    K::Wife,
-    K::Father,
-    K::Mother,
-    K::Daughter,
-    K::SonsDaughter,
-    K::PaternalSister,
-    K::MaternalSister,
-    K::Grandfather,
-    K::PaternalGrandmother,
-    K::Son,
-    K::SonsSon,
-    K::PaternalBrother,
-    K::MaternalBrother,
-    K::MaternalGrandmother,
-    K::FullBrothersSon,
-    K::PaternalBrothersSon,
-    K::PaternalUncle,
-    K::PaternalUnclesSon,
-};
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
 constexpr std::array soleHeirOrder{
@@ -126,31 +94,6 @@ bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& inp
     }
 }
 
-// The classes of the least common multiple, in the order they are visited.
-constexpr std::array<HeirKind, heirKindCount> baseOrder{
-    K::Husband,
-    K::Wife,
-    K::Father,
-    K::Mother,
-    K::Daughter,
-    K::SonsDaughter,
-    K::FullSister,
-    K::PaternalSister,
-    K::MaternalSister,
-    K::Grandfather,
-    K::PaternalGrandmother,
-    K::Son,
-    K::SonsSon,
-    K::PaternalBrother,
-    K::FullBrother,
-    K::MaternalBrother,
-    K::MaternalGrandmother,
-    K::FullBrothersSon,
-    K::PaternalBrothersSon,
-    K::PaternalUncle,
-    K::PaternalUnclesSon,
-};
-
 }  // namespace
 
 void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
@@ -188,7 +131,7 @@ bool computeBase(CaseState& state, const CaseInput& input) {
             return false;
         }
     }
-    for (const HeirKind kind : baseOrder) {
+    for (const HeirKind kind : spousesFirst) {
         if (!takesPartInBase(kind, state, input)) {
             continue;
         }
@@ -235,7 +178,7 @@ void convertToShares(CaseState& state, const CaseInput& input) {
     }
     // The son takes only the remainder.
 
-    state.sumWithoutFullSiblings = sumOfShares(state, orderWithoutFullSiblings);
+    state.sumWithoutFullSiblings = sumOfShares(state, {K::FullSister, K::FullBrother});
 
     if (input.isPresent(K::FullSister) && input.isPresent(K::FullBrother) &&
         (input.isPresent(K::MaternalSister) || input.isPresent(K::MaternalBrother))) {
@@ -247,7 +190,7 @@ void convertToShares(CaseState& state, const CaseInput& input) {
 }
 
 void countShares(CaseState& state) {
-    state.totalShares = rounded(sumOfShares(state, countingOrder));
+    state.totalShares = rounded(sumOfShares(state));
 }
 
 void checkFullSiblings(CaseState& state, const CaseInput& input) {
