@@ -41,6 +41,19 @@ class PictureBox final : public QWidget {
     PictureDrawing drawing_;
 };
 
+// A presence control answers a click anywhere on its coloured band, caption and blank part
+// included, not only on its box and the caption's letters.
+template <typename Button>
+class PresenceButton final : public Button {
+  public:
+    PresenceButton(const QString& caption, QWidget* parent) : Button(caption, parent) {}
+
+  protected:
+    bool hitButton(const QPoint& position) const override {
+        return this->rect().contains(position);
+    }
+};
+
 // Right means the right edge whatever the reading direction: a plain Qt::AlignRight is mirrored
 // in a right-to-left window.
 Qt::Alignment horizontal(Align align) {
@@ -147,7 +160,9 @@ QFont fontOf(const FontStyle& style, const QFont& windowFont) {
 
 Form::Form(const WindowRow& row, std::span<const ControlRow> controls) {
     setObjectName(qtext(row.name));
-    setWindowTitle(qtext(row.caption));
+    // An empty title would be replaced by the program's name in the title bar; a blank keeps it
+    // empty.
+    setWindowTitle(row.caption.empty() ? QStringLiteral(" ") : qtext(row.caption));
     setFixedSize(twips(row.width), twips(row.height));
     setFont(fontOf(defaultWindowFont, font()));
     QPalette palette = this->palette();
@@ -210,9 +225,9 @@ QWidget* Form::add(const ControlRow& row) {
         case ControlKind::OptionButton: {
             QAbstractButton* button = nullptr;
             if (row.kind == ControlKind::CheckBox) {
-                button = new QCheckBox(qtext(row.caption), this);
+                button = new PresenceButton<QCheckBox>(qtext(row.caption), this);
             } else {
-                button = new QRadioButton(qtext(row.caption), this);
+                button = new PresenceButton<QRadioButton>(qtext(row.caption), this);
             }
             // A button's background role is the button colour, also for a check box.
             setColours(*button, row, QPalette::Window, QPalette::WindowText);

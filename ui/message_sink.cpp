@@ -1,6 +1,11 @@
 #include "ui/message_sink.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
 #include <memory>
 
 #include "ui/form.h"
@@ -9,7 +14,9 @@ namespace nasibar::ui {
 
 namespace {
 MessageSink* installed = nullptr;
-}
+// What a title bar takes beside its title: the window's icon and its three buttons.
+constexpr int titleBarButtonsRoom = 160;
+}  // namespace
 
 QMessageBox* makeMessageBox(const QString& text) {
     // No owner window: the box is modal to the whole program.
@@ -17,6 +24,16 @@ QMessageBox* makeMessageBox(const QString& text) {
                                 nullptr);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
+    // No icon on the OK button either, whatever the style puts on a dialog's buttons.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // A box as narrow as its short sentences leaves the title bar no room for the title beside
+    // the title bar's own buttons: keep the box wide enough for both.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titleRoom =
+            QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + titleBarButtonsRoom;
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box;
 }
 

@@ -4,12 +4,14 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -262,6 +264,32 @@ class EntryTest : public QObject {
                  rejected ? std::vector{wholeNumber} : std::vector<std::string>{});
     }
 
+    // A presence control answers a click anywhere on its band: on its box, on its caption, and
+    // on the blank part left of the caption.
+    void presenceClickAnywhere_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("across");  // from the left end (0) to the right end (1)
+        QTest::newRow("check box on its box") << "Mother" << 0.95;
+        QTest::newRow("check box on its caption") << "Mother" << 0.75;
+        QTest::newRow("check box on its blank left end") << "Mother" << 0.05;
+        QTest::newRow("long caption on its blank left end") << "FullBrothersSon" << 0.05;
+        QTest::newRow("option button on its blank left end") << "Wife" << 0.05;
+    }
+
+    void presenceClickAnywhere() {
+        QFETCH(QString, kind);
+        QFETCH(double, across);
+        QAbstractButton* control = entry().presenceControl(*heirKindNamed(kind.toStdString()));
+        const QPoint at(static_cast<int>(control->width() * across), control->height() / 2);
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(control->isChecked());
+        if (qobject_cast<QRadioButton*>(control) != nullptr) {
+            return;  // an option button stays selected
+        }
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!control->isChecked());
+    }
+
     // The reset after a calculation: every box empty, nothing ticked, neither option button
     // selected, the results window's boxes empty, the case record reset; the awl labels stay.
     void resetEmptiesEverything_data() {
@@ -397,8 +425,8 @@ class EntryTest : public QObject {
         QCOMPARE(program_->resultsWindow().awlBox()->text(), QString(" "));
     }
 
-    // The real message box, once: the sentence as its only text, the program's title, no icon
-    // and one OK button; the key that caused it is discarded.
+    // The real message box, once: the sentence as its only text, the program's title with room
+    // to show it, no icon and one OK button; the key that caused it is discarded.
     void realMessageBox() {
         messages_.reset();  // back to the program's own message box
         QString text, title;
@@ -406,6 +434,7 @@ class EntryTest : public QObject {
         QList<QAbstractButton*> buttons;
         QMessageBox::StandardButton okButton = QMessageBox::NoButton;
         bool modal = false;
+        bool wideForTitle = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) {
@@ -416,6 +445,8 @@ class EntryTest : public QObject {
             icon = box->icon();
             buttons = box->buttons();
             okButton = box->standardButton(buttons.value(0));
+            // Room for the title beside the title bar's icon and buttons.
+            wideForTitle = box->width() >= QFontMetrics(box->font()).horizontalAdvance(title) + 150;
             modal = box->isModal();
             buttons.value(0)->click();
         });
@@ -425,6 +456,7 @@ class EntryTest : public QObject {
         QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(okButton, QMessageBox::Ok);
+        QVERIFY(wideForTitle);
         QVERIFY(modal);
         QVERIFY(entry().countBox(HeirKind::Daughter)->text().isEmpty());
     }

@@ -180,6 +180,14 @@ class WindowFlowTest : public QObject {
         QCOMPARE(visibleWindows(program()), QString("E"));
     }
 
+    // The exit confirmation has an empty title bar: an empty title would make the toolkit show
+    // the program's name there instead.
+    void exitConfirmationTitleBarIsEmpty() {
+        const QString title = program().exitWindow().windowTitle();
+        QVERIFY(!title.isEmpty());
+        QVERIFY(title.trimmed().isEmpty());
+    }
+
     void printDoesNothing() {
         press(program().titleWindow(), "Command1");
         calculateTypicalCase();
