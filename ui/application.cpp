@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <clocale>
 
 namespace nasibar::ui {
@@ -24,9 +27,22 @@ void installFontSubstitutions() {
                                {QStringLiteral("Cortoba"), QStringLiteral("Noto Kufi Arabic")});
 }
 
+void installArabicTranslation() {
+    // The toolkit's own texts (the message boxes' OK, the boxes' context menus) in Arabic, like
+    // the rest of the program; where the translation is not installed they stay as they are.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 void prepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
     installFontSubstitutions();
+    installArabicTranslation();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
     }
