@@ -1,7 +1,5 @@
 #include "core/apportionment.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "core/checks.h"
@@ -30,15 +28,20 @@ constexpr std::array<HeirKind, heirKindCount> spousesFirst = [] {
     return order;
 }();
 
-// The double sum of the shares, added in that order, of every class but those left out.
-CaseValue sumOfShares(const CaseState& state, std::initializer_list<HeirKind> leftOut = {}) {
-    CaseValue sum = CaseValue::real(0.0);
+// The double sum of the shares, added in that order, of every class (or of every class but the
+// full siblings).
+enum class FullSiblings { Counted, LeftOut };
+// A double sum: whatever the kind of a share, adding it to a double widens it exactly first.
+CaseValue sumOfShares(const CaseState& state, FullSiblings fullSiblings = FullSiblings::Counted) {
+    double sum = 0.0;
     for (const HeirKind kind : spousesFirst) {
-        if (std::find(leftOut.begin(), leftOut.end(), kind) == leftOut.end()) {
-            sum = sum + state.heir(kind).share;
+        if (fullSiblings == FullSiblings::LeftOut &&
+            (kind == K::FullSister || kind == K::FullBrother)) {
+            continue;
         }
+        sum += state.heir(kind).share.toDouble();
     }
-    return sum;
+    return CaseValue::real(sum);
 }
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
@@ -178,7 +181,7 @@ void convertToShares(CaseState& state, const CaseInput& input) {
     }
     // The son takes only the remainder.
 
-    state.sumWithoutFullSiblings = sumOfShares(state, {K::FullSister, K::FullBrother});
+    state.sumWithoutFullSiblings = sumOfShares(state, FullSiblings::LeftOut);
 
     if (input.isPresent(K::FullSister) && input.isPresent(K::FullBrother) &&
         (input.isPresent(K::MaternalSister) || input.isPresent(K::MaternalBrother))) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 
 namespace nasibar {
 
@@ -11,40 +12,64 @@ namespace {
 // exponent form when the exponent reaches N (for 15 digits exactly at 10^15) or falls below -4, and
 // drops trailing zeros. to_chars gives it independently of the C locale; the exponent letter is
 // made upper case and the decimal point becomes the regional separator.
-std::string generalText(double value, int significantDigits, const NumberFormat& format) {
+void appendGeneralText(std::string& out, double value, int significantDigits,
+                       const NumberFormat& format) {
     if (value == 0.0) {
-        return "0";  // also for -0
+        out += '0';  // also for -0
+        return;
     }
     char buffer[64];
+    // A whole number of at most that many digits is its digits alone, as the general form writes
+    // it.
+    const double wholeLimit = significantDigits >= 15 ? 1e15 : 1e7;
+    if (std::abs(value) < wholeLimit && value == std::trunc(value)) {
+        const auto whole =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        out.append(buffer, whole.ptr);
+        return;
+    }
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::general, significantDigits);
-    std::string text(buffer, result.ptr);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        }
-    }
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto point = text.find('.');
-    if (point != std::string::npos) {
-        text.replace(point, 1, format.decimalSeparator);
+    const auto exponent = text.find('e');
+    if (exponent != std::string_view::npos) {
+        buffer[exponent] = 'E';
     }
-    return text;
+    if (point == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += text.substr(0, point);
+    out += format.decimalSeparator;
+    out += text.substr(point + 1);
 }
 
 }  // namespace
 
-std::string numberText(CaseValue value, const NumberFormat& format) {
+void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format) {
     switch (value.kind()) {
         case CaseValue::Kind::Unset:
-            return {};
-        case CaseValue::Kind::Integer:
-            return std::to_string(value.integerValue());
+            return;
+        case CaseValue::Kind::Integer: {
+            char buffer[8];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.integerValue());
+            out.append(buffer, result.ptr);
+            return;
+        }
         case CaseValue::Kind::Single:
-            return generalText(static_cast<double>(value.singleValue()), 7, format);
+            appendGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
+            return;
         case CaseValue::Kind::Double:
-            return generalText(value.toDouble(), 15, format);
+            appendGeneralText(out, value.toDouble(), 15, format);
+            return;
     }
-    return {};
+}
+
+std::string numberText(CaseValue value, const NumberFormat& format) {
+    std::string text;
+    appendNumberText(text, value, format);
+    return text;
 }
 
 std::string systemDecimalSeparator() {

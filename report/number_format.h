@@ -18,6 +18,8 @@ struct NumberFormat {
 // separator for a whole number; exponent form (1E+15, 1.5E-05) from 10^15 up and below 10^-4.
 // A single likewise with 7 significant digits. An unset value is the empty text.
 std::string numberText(CaseValue value, const NumberFormat& format);
+// The same, appended to `out`.
+void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format);
 
 // The decimal separator of the user's regional settings (LC_NUMERIC), "." where none is set.
 std::string systemDecimalSeparator();

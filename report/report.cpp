@@ -21,7 +21,11 @@ class ReportWriter {
   public:
     ReportWriter(CaseState& state, const CaseInput& input, ResultsView& view,
                  const NumberFormat& format)
-        : state_(state), input_(input), view_(view), format_(format) {}
+        : state_(state),
+          input_(input),
+          view_(view),
+          format_(format),
+          estate_(CaseValue::real(estateValue(input.estate))) {}
 
     void run();
 
@@ -50,22 +54,25 @@ class ReportWriter {
     const CaseInput& input_;
     ResultsView& view_;
     const NumberFormat& format_;
+    const CaseValue estate_;  // the estate box's text as a double
     bool baseBoxEmptied_ = false;
+    std::string line_;  // the line being written, its storage kept from line to line
 };
 
 void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
     const CaseValue share = heir(kind).share;
     const CaseValue base = state_.base;
     const auto integer = [](int v) { return CaseValue::integer(v); };
-    const auto text = [&](CaseValue v) { return numberText(v, format_); };
+    std::string& line = line_;
+    const auto text = [&](CaseValue v) { appendNumberText(line, v, format_); };
 
-    std::string line(heir(kind).verdict);
+    line.assign(heir(kind).verdict);
     line += kind == K::Father ? "--->" : " --->";
     line += " ( ";
     if (form == LineForm::Fractional) {
-        line += text(quotient(floored(integer(1000) * share), integer(1000)));
+        text(quotient(floored(integer(1000) * share), integer(1000)));
     } else {
-        line += text(rounded(share));
+        text(rounded(share));
     }
     line += ")";
     line += "أسهم ---> ";
@@ -73,19 +80,18 @@ void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
         line += "--->";
     }
     if (form == LineForm::Short) {
-        line += text(quotient(integer(100) * share, base));
+        text(quotient(integer(100) * share, base));
         line += "% بالمائة";
     } else {
         // The per-mille value cuts the percentage to three decimals; the amount is the estate
         // times the cut percentage.
         const CaseValue perMille = floored(integer(1000) * quotient(integer(100) * share, base));
         const CaseValue percentage = quotient(perMille, integer(1000));
-        const CaseValue amount = CaseValue::real(estateValue(input_.estate)) *
-                                 quotient(perMille, CaseValue::real(100000.0));
-        line += text(percentage);
+        const CaseValue amount = estate_ * quotient(perMille, CaseValue::real(100000.0));
+        text(percentage);
         line += "% بالمائة";
         line += "--->";
-        line += text(amount);
+        text(amount);
         line += "دينار";
     }
     view_.appendReportLine(line);

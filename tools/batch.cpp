@@ -9,8 +9,6 @@
 
 namespace nasibar::tools {
 
-namespace {}  // namespace
-
 QStringList batchLineWords(std::string_view line) {
     const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80 && c != '"';
@@ -39,8 +37,8 @@ QStringList batchLineWords(std::string_view line) {
 
 namespace {
 
-std::string answer(std::string_view line, CaseWordsReader& reader, JsonWriter& json,
-                   const NumberFormat& format) {
+std::string_view answer(std::string_view line, CaseWordsReader& reader, JsonWriter& json,
+                        const NumberFormat& format) {
     const QStringList words = batchLineWords(line);
     if (words.isEmpty()) {
         return {};
@@ -78,7 +76,7 @@ void runBatch(std::istream& in, std::ostream& out, CaseWordsReader& reader,
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        const std::string text = answer(line, reader, json, format);
+        const std::string_view text = answer(line, reader, json, format);
         if (!text.empty()) {
             out << text << '\n';
         }

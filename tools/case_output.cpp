@@ -10,8 +10,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;  // keeps the keys in the order they are written
 
-std::string dumped(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+// The compact form of `json` in `buffer`, whose storage is kept from one case to the next.
+std::string_view dumped(const Json& json, std::string& buffer) {
+    buffer.clear();
+    nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(buffer),
+                                                  ' ', Json::error_handler_t::replace);
+    serializer.dump(json, false, false, 0);
+    return buffer;
 }
 
 }  // namespace
@@ -51,13 +56,15 @@ struct JsonWriter::Objects {
     bool& failedAwlLabelsVisible = failed["awlLabelsVisible"].get_ref<bool&>();
 
     std::string& errorMessage = error["error"].get_ref<std::string&>();
+
+    std::string text;  // the last object written
 };
 
 JsonWriter::JsonWriter() : objects_(std::make_unique<Objects>()) {}
 
 JsonWriter::~JsonWriter() = default;
 
-std::string JsonWriter::outcome(const CaseOutcome& outcome) {
+std::string_view JsonWriter::outcome(const CaseOutcome& outcome) {
     Objects& o = *objects_;
     if (outcome.message) {
         o.message = *outcome.message;
@@ -65,18 +72,18 @@ std::string JsonWriter::outcome(const CaseOutcome& outcome) {
         o.failedBase = outcome.results.base;
         o.failedAwl = outcome.results.awl;
         o.failedAwlLabelsVisible = outcome.results.awlLabelsVisible;
-        return dumped(o.failed);
+        return dumped(o.failed, o.text);
     }
     o.report = outcome.results.report;
     o.base = outcome.results.base;
     o.awl = outcome.results.awl;
     o.awlLabelsVisible = outcome.results.awlLabelsVisible;
-    return dumped(o.calculated);
+    return dumped(o.calculated, o.text);
 }
 
-std::string JsonWriter::error(std::string_view message) {
+std::string_view JsonWriter::error(std::string_view message) {
     objects_->errorMessage = message;
-    return dumped(objects_->error);
+    return dumped(objects_->error, objects_->text);
 }
 
 std::string readableText(const CaseOutcome& outcome) {

@@ -31,10 +31,10 @@ class JsonWriter {
     JsonWriter& operator=(const JsonWriter&) = delete;
 
     // The keys message (the failed check's message, or null), report, base, awl and
-    // awlLabelsVisible, in this order.
-    std::string outcome(const CaseOutcome& outcome);
-    // The single key error.
-    std::string error(std::string_view message);
+    // awlLabelsVisible, in this order. The text stays valid until the writer's next call.
+    std::string_view outcome(const CaseOutcome& outcome);
+    // The single key error; valid likewise.
+    std::string_view error(std::string_view message);
 
   private:
     struct Objects;

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
     const CaseOutcome outcome = calculateFresh(request.input, format);
     const std::string text =
-        request.json ? JsonWriter().outcome(outcome) + '\n' : readableText(outcome);
+        request.json ? std::string(JsonWriter().outcome(outcome)) + '\n' : readableText(outcome);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return outcome.message ? 1 : 0;
 }
