@@ -28,6 +28,37 @@ void appendGeneralText(std::string& out, double value, int significantDigits,
         out.append(buffer, whole.ptr);
         return;
     }
+    // A double that is the nearest one to a decimal of at most three decimals and 15 digits, as
+    // the cut percentages and shares are: the 15-digit form is that decimal itself, since the
+    // double lies far closer to it than to any other 15-digit decimal.
+    if (significantDigits == 15 && std::abs(value) < 1e12) {
+        static constexpr double scales[] = {10.0, 100.0, 1000.0};
+        for (int decimals = 1; decimals <= 3; ++decimals) {
+            const double scale = scales[decimals - 1];
+            const double scaled = std::nearbyint(value * scale);
+            if (scaled / scale != value) {
+                continue;
+            }
+            const auto digits = static_cast<long long>(std::abs(scaled));
+            const auto whole = static_cast<long long>(digits / static_cast<long long>(scale));
+            long long fraction = digits % static_cast<long long>(scale);
+            int shown = decimals;
+            while (fraction % 10 == 0) {
+                fraction /= 10;
+                --shown;
+            }
+            if (value < 0) {
+                out += '-';
+            }
+            auto end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
+            out.append(buffer, end);
+            out += format.decimalSeparator;
+            end = std::to_chars(buffer, buffer + sizeof buffer, fraction).ptr;
+            out.append(static_cast<std::size_t>(shown - (end - buffer)), '0');
+            out.append(buffer, end);
+            return;
+        }
+    }
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::general, significantDigits);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
