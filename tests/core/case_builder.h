@@ -19,6 +19,16 @@
 
 namespace nasibar::testing {
 
+// The text of the report box holding these lines: "\r\n" before every line.
+inline std::string reportBoxText(const std::vector<std::string_view>& lines) {
+    std::string text;
+    for (const std::string_view line : lines) {
+        text += "\r\n";
+        text += line;
+    }
+    return text;
+}
+
 // One word per class:
 //   "Husband"       the presence control on; a class with a count box gets the count "1";
 //   "Son=2"         the presence control on and "2" typed into the count box;

@@ -150,12 +150,7 @@ TEST_P(MendedReport, HoldsExactlyTheseLines) {
     const FaultRow& row = GetParam();
     const auto outcome = calculate(row.input);
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
-    std::string expected;
-    for (const std::string_view line : row.lines) {
-        expected += "\r\n";
-        expected += line;
-    }
-    EXPECT_EQ(outcome.view.report, expected);
+    EXPECT_EQ(outcome.view.report, reportBoxText(row.lines));
     EXPECT_EQ(outcome.view.base, row.base);
     EXPECT_EQ(outcome.view.awl, "");
     EXPECT_FALSE(outcome.view.awlLabelsVisible);

@@ -34,12 +34,7 @@ TEST_P(Report, HoldsExactlyTheseLines) {
     const ReportRow& row = GetParam();
     const auto outcome = calculate(row.input, NumberFormat{row.decimalSeparator});
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
-    std::string expected;
-    for (const std::string_view line : row.lines) {
-        expected += "\r\n";
-        expected += line;
-    }
-    EXPECT_EQ(outcome.view.report, expected);
+    EXPECT_EQ(outcome.view.report, reportBoxText(row.lines));
     EXPECT_EQ(outcome.view.base, row.base);
     EXPECT_EQ(outcome.view.awl, row.awl);
     EXPECT_EQ(outcome.view.awlLabelsVisible, !row.awl.empty());
