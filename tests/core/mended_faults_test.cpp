@@ -150,7 +150,7 @@ TEST_P(MendedReport, HoldsExactlyTheseLines) {
     const FaultRow& row = GetParam();
     const auto outcome = calculate(row.input);
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
-    EXPECT_EQ(outcome.view.report, reportBoxText(row.lines));
+    EXPECT_EQ(outcome.view.report, testing::reportBoxText(row.lines));
     EXPECT_EQ(outcome.view.base, row.base);
     EXPECT_EQ(outcome.view.awl, "");
     EXPECT_FALSE(outcome.view.awlLabelsVisible);

@@ -34,7 +34,7 @@ TEST_P(Report, HoldsExactlyTheseLines) {
     const ReportRow& row = GetParam();
     const auto outcome = calculate(row.input, NumberFormat{row.decimalSeparator});
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
-    EXPECT_EQ(outcome.view.report, reportBoxText(row.lines));
+    EXPECT_EQ(outcome.view.report, testing::reportBoxText(row.lines));
     EXPECT_EQ(outcome.view.base, row.base);
     EXPECT_EQ(outcome.view.awl, row.awl);
     EXPECT_EQ(outcome.view.awlLabelsVisible, !row.awl.empty());
