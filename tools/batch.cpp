@@ -17,6 +17,7 @@ QStringList batchLineWords(std::string_view line) {
         return QProcess::splitCommand(QString::fromUtf8(line.data(), line.size()));
     }
     QStringList words;
+    words.reserve(static_cast<qsizetype>(std::count(line.begin(), line.end(), ' ')) + 1);
     const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     std::size_t i = 0;
     while (i < line.size()) {
