@@ -1,0 +1,1 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target when NASIBAR_SANITIZE is on.
