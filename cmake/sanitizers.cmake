@@ -1,1 +1,30 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target when NASIBAR_SANITIZE is on.
+#
+# float-cast-overflow is named on its own: GCC's `undefined` leaves it out, and it is what catches
+# a double too large for the 16-bit integers that rounded numbers become. Every report stops the
+# program (-fno-sanitize-recover=all), so a test that trips a sanitizer fails.
+#
+# With NASIBAR_FUZZ the project's own code is instrumented for libFuzzer as well (coverage only,
+# no libFuzzer main: fuzzer-no-link); the fuzz target alone links libFuzzer itself.
+
+set(NASIBAR_SANITIZER_FLAGS
+    -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+
+if(NASIBAR_SANITIZE)
+    add_compile_options(${NASIBAR_SANITIZER_FLAGS})
+    add_link_options(${NASIBAR_SANITIZER_FLAGS})
+endif()
+
+if(NASIBAR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "NASIBAR_FUZZ needs clang (libFuzzer): configure with CXX=clang++")
+    endif()
+    if(NOT NASIBAR_SANITIZE)
+        add_compile_options(-fsanitize=fuzzer-no-link ${NASIBAR_SANITIZER_FLAGS})
+        add_link_options(${NASIBAR_SANITIZER_FLAGS})
+    else()
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
+endif()
