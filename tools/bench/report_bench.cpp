@@ -1,20 +1,30 @@
-// Measures the batch mode of nasibar-report on generated cases, one core, no subprocess:
+// How fast a case is calculated and reported, and how many cases per second nasibar-report's batch
+// mode gets through, on one core:
 //
-//   nasibar-report-bench                       the benchmarks; items_per_second is cases per second
-//   nasibar-report-bench --generate N          prints N generated batch lines instead, to time the
-//                                              program itself:
-//       nasibar-report-bench --generate 1000000 > cases.txt
-//       time nasibar-report --batch < cases.txt > /dev/null
+//   nasibar-report-bench                 the benchmarks; items_per_second is cases per second
+//   nasibar-report-bench --generate N    prints N batch lines of the benchmarks' mix instead
+//
+// calculateAndReport is the calculate command alone on the mix of case_generator.h: the entry
+// window's input already read, one case record and one results record kept from case to case, as
+// in the running program; its time is the time of one case. calculateFresh builds a new record
+// and results for every case, as nasibar-report does for each line. The stages (splitWords,
+// readWords, writeJson) show where a batch line's time goes; wholeBatch is runBatch in this
+// process; batchProgram runs nasibar-report --batch itself on a file of a million lines.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "case_generator.h"
+#include "child_process.h"
+#include "core/calculation.h"
 #include "tools/batch.h"
 #include "tools/case_output.h"
 #include "tools/case_words.h"
@@ -24,7 +34,10 @@ namespace {
 using namespace nasibar;
 using namespace nasibar::tools;
 
-constexpr std::size_t casesPerRun = 10'000;
+// Enough different cases that the branches of one case do not teach the processor the next.
+constexpr std::size_t mixSize = 4096;
+constexpr std::size_t batchLines = 10'000;
+constexpr std::size_t batchFileLines = 1'000'000;
 
 // An output that keeps nothing: the batch's own work, without the cost of a pipe.
 class DiscardingBuffer : public std::streambuf {
@@ -33,103 +46,185 @@ class DiscardingBuffer : public std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-const std::string& cases() {
-    static const std::string text = generatedCases(casesPerRun);
-    return text;
-}
-
-void wholeBatch(benchmark::State& state) {
-    CaseWordsReader reader;
-    const NumberFormat format;
-    DiscardingBuffer discard;
-    std::ostream out(&discard);
-    for (auto _ : state) {
-        std::istringstream in(cases());
-        runBatch(in, out, reader, format);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * casesPerRun));
-}
-BENCHMARK(wholeBatch)->Unit(benchmark::kMillisecond);
-
-// The stages of one line, to see where the time goes.
-std::vector<std::string> caseLines() {
-    std::vector<std::string> lines;
-    std::istringstream in(cases());
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-void splitWords(benchmark::State& state) {
-    const auto lines = caseLines();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto& line = lines[i++ % lines.size()];
-        benchmark::DoNotOptimize(batchLineWords(line));
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(splitWords);
-
-void readWords(benchmark::State& state) {
-    std::vector<QStringList> words;
-    for (const auto& line : caseLines()) {
-        words.push_back(batchLineWords(line));
-    }
-    CaseWordsReader reader;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(reader.read(words[i++ % words.size()]));
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(readWords);
-
-std::vector<CaseInput> caseInputs() {
+std::vector<CaseInput> inputsOf(const std::vector<std::string>& lines) {
     std::vector<CaseInput> inputs;
     CaseWordsReader reader;
-    for (const auto& line : caseLines()) {
+    for (const auto& line : lines) {
         auto read = reader.read(batchLineWords(line));
         inputs.push_back(std::get<CaseRequest>(read).input);
     }
     return inputs;
 }
 
-void calculate(benchmark::State& state) {
-    const auto inputs = caseInputs();
+// The inputs, or an empty list (and the benchmark skipped) when one of them fails its checks: the
+// mix is meant to be calculated to the end.
+std::vector<CaseInput> checkedInputs(benchmark::State& state,
+                                     const std::vector<std::string>& lines) {
+    auto inputs = inputsOf(lines);
+    CaseState record{};
+    ResultsRecord results;
     const NumberFormat format;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (const auto message = runCalculation(inputs[i], record, results, format)) {
+            state.SkipWithError(("the mix's case \"" + lines[i] + "\" fails its checks").c_str());
+            return {};
+        }
+    }
+    return inputs;
+}
+
+void calculateAndReport(benchmark::State& state, const std::vector<std::string>& lines) {
+    const auto inputs = checkedInputs(state, lines);
+    if (inputs.empty()) {
+        return;
+    }
+    const NumberFormat format;
+    CaseState record{};
+    ResultsRecord results;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculateFresh(inputs[i++ % inputs.size()], format));
+        benchmark::DoNotOptimize(runCalculation(inputs[i], record, results, format));
+        benchmark::DoNotOptimize(results.report.data());
+        benchmark::ClobberMemory();
+        i = i + 1 == inputs.size() ? 0 : i + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(calculate);
+
+void calculateFreshMix(benchmark::State& state) {
+    const auto inputs = checkedInputs(state, caseMix(mixSize));
+    if (inputs.empty()) {
+        return;
+    }
+    const NumberFormat format;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calculateFresh(inputs[i], format));
+        i = i + 1 == inputs.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The stages of one batch line.
+void splitWords(benchmark::State& state) {
+    const auto lines = caseMix(mixSize);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(batchLineWords(lines[i]));
+        i = i + 1 == lines.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void readWords(benchmark::State& state) {
+    std::vector<QStringList> words;
+    for (const auto& line : caseMix(mixSize)) {
+        words.push_back(batchLineWords(line));
+    }
+    CaseWordsReader reader;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reader.read(words[i]));
+        i = i + 1 == words.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
 
 void writeJson(benchmark::State& state) {
     std::vector<CaseOutcome> outcomes;
     const NumberFormat format;
-    for (const auto& input : caseInputs()) {
+    for (const auto& input : inputsOf(caseMix(mixSize))) {
         outcomes.push_back(calculateFresh(input, format));
     }
     JsonWriter json;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(json.outcome(outcomes[i++ % outcomes.size()]));
+        benchmark::DoNotOptimize(json.outcome(outcomes[i]));
+        i = i + 1 == outcomes.size() ? 0 : i + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(writeJson);
+
+void wholeBatch(benchmark::State& state) {
+    const std::string text = caseMixText(batchLines);
+    CaseWordsReader reader;
+    const NumberFormat format;
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : state) {
+        std::istringstream in(text);
+        runBatch(in, out, reader, format);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * batchLines));
+}
+
+// The batch file in this build's folder, written when it is missing or differs from what the
+// generator makes now.
+std::string batchFile() {
+    const std::string path = std::string(NASIBAR_BENCH_DATA_DIR) + "/batch-cases-" +
+                             std::to_string(batchFileLines) + ".txt";
+    const std::string text = caseMixText(batchFileLines);
+    std::ifstream existing(path, std::ios::binary);
+    if (existing) {
+        const std::string old{std::istreambuf_iterator<char>(existing), {}};
+        if (old == text) {
+            return path;
+        }
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
+    return path;
+}
+
+// nasibar-report --batch as a child process, standard input from the file, standard output to
+// /dev/null; items_per_second is cases per second of wall time, cpu_cases_per_second per second of
+// the child's own CPU time (what it would reach on a core of its own).
+void batchProgram(benchmark::State& state) {
+    static const std::string path = batchFile();
+    double cpuSeconds = 0;
+    long peakMemoryKiB = 0;
+    for (auto _ : state) {
+        const ChildRun run = runToExit(NASIBAR_REPORT_PROGRAM, {"--batch"}, path);
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        cpuSeconds += run.cpuSeconds;
+        peakMemoryKiB = std::max(peakMemoryKiB, run.peakMemoryKiB);
+    }
+    const auto cases = static_cast<double>(state.iterations() * batchFileLines);
+    state.SetItemsProcessed(static_cast<std::int64_t>(cases));
+    state.counters["cpu_cases_per_second"] = cases / cpuSeconds;
+    state.counters["peak_MiB"] = static_cast<double>(peakMemoryKiB) / 1024.0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--generate") == 0) {
-        const std::string text = generatedCases(std::stoul(argv[2]));
+        const std::string text = caseMixText(std::stoul(argv[2]));
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
+
+    // In this order: the whole mix, each of its groups alone, then the rest.
+    benchmark::RegisterBenchmark("calculateAndReport/mix", calculateAndReport, caseMix(mixSize));
+    for (const MixGroup group : allMixGroups) {
+        benchmark::RegisterBenchmark(
+            ("calculateAndReport/" + std::string(mixGroupName(group))).c_str(), calculateAndReport,
+            caseMix(group, mixSize));
+    }
+    benchmark::RegisterBenchmark("calculateFresh", calculateFreshMix);
+    benchmark::RegisterBenchmark("splitWords", splitWords);
+    benchmark::RegisterBenchmark("readWords", readWords);
+    benchmark::RegisterBenchmark("writeJson", writeJson);
+    benchmark::RegisterBenchmark("wholeBatch", wholeBatch)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("batchProgram", batchProgram)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
