@@ -14,6 +14,29 @@
 
 namespace nasibar {
 
+// The whole number nearest to x, a half to the even neighbour, as the processor rounds by default
+// (std::nearbyint, without its call). Adding and taking away 1.5 × 2^52 leaves no fraction bits for
+// |x| < 2^51; from 2^52 on every double is whole already; the sign of a zero result is x's.
+inline double nearestWhole(double x) {
+    constexpr double twoTo51 = 2251799813685248.0;
+    constexpr double twoTo52 = 4503599627370496.0;
+    constexpr double shift = 6755399441055744.0;  // 1.5 × 2^52
+    const double size = std::fabs(x);
+    if (size < twoTo51) {
+        return std::copysign((x + shift) - shift, x);
+    }
+    if (!(size < twoTo52)) {
+        return x;  // whole already, or an infinity or NaN
+    }
+    return std::nearbyint(x);
+}
+
+// The largest whole number not above x (std::floor, without its call).
+inline double wholeBelow(double x) {
+    const double r = nearestWhole(x);
+    return r > x ? r - 1.0 : r;
+}
+
 class CaseValue {
   public:
     enum class Kind : std::uint8_t { Unset, Integer, Single, Double };
@@ -25,23 +48,12 @@ class CaseValue {
             value > std::numeric_limits<std::int16_t>::max()) {
             return real(static_cast<double>(value));
         }
-        CaseValue v;
-        v.kind_ = Kind::Integer;
-        v.integer_ = static_cast<std::int16_t>(value);
-        return v;
+        return CaseValue(Kind::Integer, static_cast<double>(value));
     }
     static constexpr CaseValue single(float value) {
-        CaseValue v;
-        v.kind_ = Kind::Single;
-        v.single_ = value;
-        return v;
+        return CaseValue(Kind::Single, static_cast<double>(value));
     }
-    static constexpr CaseValue real(double value) {
-        CaseValue v;
-        v.kind_ = Kind::Double;
-        v.double_ = value;
-        return v;
-    }
+    static constexpr CaseValue real(double value) { return CaseValue(Kind::Double, value); }
     // A fixed fraction: the quotient narrowed to the nearest single (1/6 becomes 0.16666667163...).
     static constexpr CaseValue fraction(int numerator, int denominator) {
         return single(static_cast<float>(static_cast<double>(numerator) / denominator));
@@ -50,25 +62,18 @@ class CaseValue {
     constexpr Kind kind() const { return kind_; }
     constexpr bool isUnset() const { return kind_ == Kind::Unset; }
 
-    // The exact value as a double (every single and 16-bit integer widens exactly).
-    constexpr double toDouble() const {
-        switch (kind_) {
-            case Kind::Unset:
-                return 0.0;
-            case Kind::Integer:
-                return integer_;
-            case Kind::Single:
-                return static_cast<double>(single_);
-            case Kind::Double:
-                return double_;
-        }
-        return 0.0;
+    // The exact value as a double (every single and 16-bit integer widens exactly, and that is how
+    // the value is kept).
+    constexpr double toDouble() const { return value_; }
+    constexpr std::int16_t integerValue() const {
+        return kind_ == Kind::Integer ? static_cast<std::int16_t>(value_) : 0;
     }
-    constexpr std::int16_t integerValue() const { return kind_ == Kind::Integer ? integer_ : 0; }
-    constexpr float singleValue() const { return kind_ == Kind::Single ? single_ : 0.0f; }
+    constexpr float singleValue() const {
+        return kind_ == Kind::Single ? static_cast<float>(value_) : 0.0f;
+    }
 
     // A number "tests false" when it equals 0, unset included.
-    constexpr bool isZero() const { return toDouble() == 0.0; }
+    constexpr bool isZero() const { return value_ == 0.0; }
 
     friend constexpr CaseValue operator+(CaseValue a, CaseValue b) {
         return combine(a, b, [](auto x, auto y) { return x + y; });
@@ -81,15 +86,13 @@ class CaseValue {
     }
 
     // Comparisons are of numbers, whatever the kinds.
-    friend constexpr bool operator==(CaseValue a, CaseValue b) {
-        return a.toDouble() == b.toDouble();
-    }
-    friend constexpr bool operator<(CaseValue a, CaseValue b) {
-        return a.toDouble() < b.toDouble();
-    }
+    friend constexpr bool operator==(CaseValue a, CaseValue b) { return a.value_ == b.value_; }
+    friend constexpr bool operator<(CaseValue a, CaseValue b) { return a.value_ < b.value_; }
     friend constexpr bool operator>(CaseValue a, CaseValue b) { return b < a; }
 
   private:
+    constexpr CaseValue(Kind kind, double value) : kind_(kind), value_(value) {}
+
     static constexpr Kind effective(Kind k) { return k == Kind::Unset ? Kind::Integer : k; }
 
     template <typename Op>
@@ -97,32 +100,20 @@ class CaseValue {
         const Kind ka = effective(a.kind_);
         const Kind kb = effective(b.kind_);
         const Kind wider = ka > kb ? ka : kb;
-        switch (wider) {
-            case Kind::Unset:
-            case Kind::Integer: {
-                const int result =
-                    op(static_cast<int>(a.integerValue()), static_cast<int>(b.integerValue()));
-                return integer(result);
-            }
-            case Kind::Single: {
-                // Single arithmetic: each operand is a single or a 16-bit integer, which a single
-                // holds exactly; the result is rounded once to single precision.
-                const float x =
-                    a.kind_ == Kind::Single ? a.single_ : static_cast<float>(a.toDouble());
-                const float y =
-                    b.kind_ == Kind::Single ? b.single_ : static_cast<float>(b.toDouble());
-                return single(static_cast<float>(op(x, y)));
-            }
-            case Kind::Double:
-                return real(op(a.toDouble(), b.toDouble()));
+        if (wider == Kind::Double) {
+            return real(op(a.value_, b.value_));
         }
-        return {};
+        if (wider == Kind::Single) {
+            // Single arithmetic: each operand is a single or a 16-bit integer, which a single
+            // holds exactly; the result is rounded once to single precision.
+            return single(
+                static_cast<float>(op(static_cast<float>(a.value_), static_cast<float>(b.value_))));
+        }
+        return integer(op(static_cast<int>(a.value_), static_cast<int>(b.value_)));
     }
 
     Kind kind_ = Kind::Unset;
-    std::int16_t integer_ = 0;
-    float single_ = 0.0f;
-    double double_ = 0.0;
+    double value_ = 0.0;  // an unset value is 0
 };
 
 // Every division gives a double. The callers never divide by zero; should a zero divisor reach
@@ -135,15 +126,20 @@ constexpr CaseValue quotient(CaseValue dividend, CaseValue divisor) {
     return CaseValue::real(dividend.toDouble() / d);
 }
 
+// A whole number as a 16-bit integer, or, when it does not fit 16 bits, as a double of the same
+// value.
+inline CaseValue wholeValue(double whole) {
+    if (whole >= std::numeric_limits<std::int16_t>::min() &&
+        whole <= std::numeric_limits<std::int16_t>::max()) {
+        return CaseValue::integer(static_cast<int>(whole));
+    }
+    return CaseValue::real(whole);
+}
+
 // To the nearest whole number, a half to the even neighbour, as a 16-bit integer (or, when the
 // result does not fit 16 bits, as a double of the same whole value).
 inline CaseValue rounded(CaseValue value) {
-    const double r = std::nearbyint(value.toDouble());
-    if (std::isfinite(r) && r >= std::numeric_limits<std::int16_t>::min() &&
-        r <= std::numeric_limits<std::int16_t>::max()) {
-        return CaseValue::integer(static_cast<int>(r));
-    }
-    return CaseValue::real(r);
+    return wholeValue(nearestWhole(value.toDouble()));
 }
 
 // The largest whole number not above the value, in the value's own kind.
@@ -154,9 +150,10 @@ inline CaseValue floored(CaseValue value) {
         case CaseValue::Kind::Integer:
             return value;
         case CaseValue::Kind::Single:
-            return CaseValue::single(std::floor(value.singleValue()));
+            // The floor of a single is a single: below 2^24 it has fewer bits, above it is whole.
+            return CaseValue::single(static_cast<float>(wholeBelow(value.toDouble())));
         case CaseValue::Kind::Double:
-            return CaseValue::real(std::floor(value.toDouble()));
+            return CaseValue::real(wholeBelow(value.toDouble()));
     }
     return value;
 }
@@ -164,10 +161,16 @@ inline CaseValue floored(CaseValue value) {
 // The remainder of the whole-number division after rounding both operands to whole numbers (a
 // half to even), with the sign of the dividend. A divisor that rounds to 0 gives 0.
 inline CaseValue modulo(CaseValue dividend, CaseValue divisor) {
-    const double x = std::nearbyint(dividend.toDouble());
-    const double y = std::nearbyint(divisor.toDouble());
+    const double x = nearestWhole(dividend.toDouble());
+    const double y = nearestWhole(divisor.toDouble());
     if (y == 0.0 || !std::isfinite(x) || !std::isfinite(y)) {
         return CaseValue::integer(0);
+    }
+    // Whole numbers below 2^53 are exact 64-bit integers, whose remainder is fmod's.
+    constexpr double twoTo53 = 9007199254740992.0;
+    if (std::fabs(x) < twoTo53 && std::fabs(y) < twoTo53) {
+        return wholeValue(
+            static_cast<double>(static_cast<std::int64_t>(x) % static_cast<std::int64_t>(y)));
     }
     return rounded(CaseValue::real(std::fmod(x, y)));
 }
