@@ -1,0 +1,456 @@
+#include "tools/sweep/case_checks.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "core/apportionment.h"
+#include "core/calculation.h"
+#include "core/checks.h"
+#include "core/rules.h"
+#include "report/report.h"
+
+namespace nasibar::sweep {
+
+using K = HeirKind;
+
+namespace {
+
+constexpr std::string_view awlWords = " وعالت إلى  ";
+
+// The percentages may lose a thousandth to the cut digits.
+constexpr double cutDigits = 0.001;
+
+std::string text(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string name(HeirKind kind) {
+    return std::string(catalogueRow(kind).name);
+}
+
+std::string quoted(std::string_view line) {
+    return "\"" + std::string(line) + "\"";
+}
+
+// The same kind and the same bits.
+bool same(const CaseValue& a, const CaseValue& b) {
+    return a.kind() == b.kind() &&
+           std::bit_cast<std::uint64_t>(a.toDouble()) == std::bit_cast<std::uint64_t>(b.toDouble());
+}
+
+// The classes whose verdict the report may replace: the paternal sister when nothing is left to
+// the paternal brothers, and the father's and the grandfather's sixth only.
+bool reportMayReplaceVerdict(HeirKind kind) {
+    return kind == K::PaternalSister || kind == K::Father || kind == K::Grandfather;
+}
+
+// Which field of two case records differs first, or nothing.
+std::optional<std::string> difference(const CaseState& a, const CaseState& b,
+                                      bool withEveryVerdict) {
+    for (const HeirKind kind : allHeirKinds) {
+        const HeirResult& x = a.heir(kind);
+        const HeirResult& y = b.heir(kind);
+        const auto field = [&](const char* what) { return name(kind) + "." + what; };
+        if ((withEveryVerdict || !reportMayReplaceVerdict(kind)) && x.verdict != y.verdict) {
+            return field("verdict");
+        }
+        if (!same(x.share, y.share)) {
+            return field("share");
+        }
+        if (!same(x.denominator, y.denominator)) {
+            return field("denominator");
+        }
+        if (x.soleHeir != y.soleHeir || x.blocked != y.blocked || x.residuary != y.residuary ||
+            x.fixedAndResiduary != y.fixedAndResiduary || x.tookRemainder != y.tookRemainder ||
+            x.nothingLeft != y.nothingLeft) {
+            return field("flags");
+        }
+    }
+    const auto flags = [](const CaseState& s) {
+        return std::array{s.hasDescendant,
+                          s.hasMaleDescendant,
+                          s.hasFemaleDescendant,
+                          s.hasSisters,
+                          s.hasBrothers,
+                          s.sistersPlural,
+                          s.brothersPlural,
+                          s.soleHeirCase,
+                          s.motherThirdOfRemainder,
+                          s.grandmothersShareThird,
+                          s.daughtersWithSon,
+                          s.sonsDaughtersWithSonsSon,
+                          s.fullSisterWithDaughters,
+                          s.fullSistersWithBrother,
+                          s.paternalSisterWithDaughters,
+                          s.paternalSistersWithBrother,
+                          s.maternalSiblingsShareThird,
+                          s.hasMaleResiduary};
+    };
+    if (flags(a) != flags(b)) {
+        return std::string("a case flag");
+    }
+    if (!same(a.base, b.base)) {
+        return std::string("base");
+    }
+    if (!same(a.totalShares, b.totalShares)) {
+        return std::string("totalShares");
+    }
+    if (!same(a.remainder, b.remainder)) {
+        return std::string("remainder");
+    }
+    if (!same(a.gcdResult, b.gcdResult)) {
+        return std::string("gcdResult");
+    }
+    if (!same(a.sumWithoutFullSiblings, b.sumWithoutFullSiblings)) {
+        return std::string("sumWithoutFullSiblings");
+    }
+    return std::nullopt;
+}
+
+// The full brothers and full sisters share the remainder and no one else is present.
+bool fullSiblingsAlone(const CaseState& state, const CaseInput& input) {
+    if (!state.fullSistersWithBrother) {
+        return false;
+    }
+    for (const HeirKind kind : allHeirKinds) {
+        if (kind != K::FullSister && kind != K::FullBrother && input.isPresent(kind)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* faultText(FormFault fault) {
+    switch (fault) {
+        case FormFault::None:
+            return "";
+        case FormFault::NoClass:
+            return "begins with no class's verdict (in the report's order)";
+        case FormFault::BrokenNumbers:
+            return "the pieces around its numbers are not those of a line form";
+        case FormFault::Separator:
+            return "the arrow after the verdict is not the class's";
+        case FormFault::ExtraArrow:
+            return "the son's daughter's extra arrow is missing or out of place";
+        case FormFault::MissingAmount:
+            return "no amount, on a class that never has the short line";
+        case FormFault::LineBreakInside:
+            return "a line break within the line";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Tally::merge(const Tally& other) {
+    cases += other.cases;
+    for (std::size_t a = 0; a < assertionCount; ++a) {
+        failed[a] += other.failed[a];
+        if (other.failed[a] != 0 && other.first[a].isBefore(first[a].heirs, first[a].number)) {
+            first[a] = other.first[a];
+        }
+    }
+}
+
+bool Tally::allPassed() const {
+    for (const std::uint64_t f : failed) {
+        if (f != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Detail>
+void CaseChecker::fail(Assertion a, Detail&& detail) {
+    const auto i = static_cast<std::size_t>(a);
+    ++tally_->failed[i];
+    FirstFailure& first = tally_->first[i];
+    if (!first.isBefore(heirs_, number_)) {
+        first.number = number_;
+        first.heirs = heirs_;
+        first.detail = detail();
+    }
+}
+
+void CaseChecker::check(CaseNumber n, Tally& tally) {
+    number_ = n;
+    heirs_ = heirCount(n);
+    tally_ = &tally;
+    ++tally.cases;
+    fillInput(n, input_);
+
+    // A freshly started program: an untouched case record, empty boxes, one blank in the awl box
+    // and the awl labels hidden.
+    state_ = CaseState{};
+    view_.report.clear();
+    view_.base.clear();
+    view_.awl = " ";
+    view_.awlLabelsVisible = false;
+
+    std::optional<std::string_view> message;
+    try {
+        message = runCalculation(input_, state_, view_, format_);
+    } catch (const std::exception& e) {
+        fail(Assertion::Runs, [&] { return std::string("throws: ") + e.what(); });
+        return;
+    } catch (...) {
+        fail(Assertion::Runs, [] { return std::string("throws"); });
+        return;
+    }
+    // With nothing chosen at all the first check answers, and the results window stays as it was.
+    if (heirs_ == 0) {
+        if (message != messages::nothingChosen || !view_.report.empty() || !view_.base.empty() ||
+            view_.awl != " " || view_.awlLabelsVisible) {
+            fail(Assertion::Runs, [&] {
+                return message ? "nothing chosen: the checks answer " + quoted(*message)
+                               : std::string("nothing chosen, yet the checks let it through");
+            });
+        }
+        return;
+    }
+    if (message) {
+        fail(Assertion::Runs, [&] { return "the checks answer " + quoted(*message); });
+        return;
+    }
+
+    CaseValue firstCount;
+    CaseValue firstBase;
+    if (!runStaged(firstCount, firstBase)) {
+        return;
+    }
+    checkReport(firstCount, firstBase);
+}
+
+// The calculation once more, stage by stage as runCalculation runs it, on a second record: the
+// first count of the shares is totalShares right after countShares, before settleResidue deals
+// out any remainder.
+bool CaseChecker::runStaged(CaseValue& firstCount, CaseValue& firstBase) {
+    staged_ = CaseState{};
+    stagedView_.report.clear();
+    stagedView_.base.clear();
+    stagedView_.awl = " ";
+    stagedView_.awlLabelsVisible = false;
+    try {
+        resetCaseState(staged_);
+        stagedView_.clearReport();
+        stagedView_.setBaseBox("");
+        stagedView_.setAwlBox("");
+        startCalculation(staged_, input_);
+        deriveCaseFlags(staged_, input_);
+        runRuleSections(staged_, input_);
+        if (computeBase(staged_, input_)) {
+            convertToShares(staged_, input_);
+        }
+        countShares(staged_);
+        firstCount = staged_.totalShares;
+        firstBase = staged_.base;
+        settleResidue(staged_, input_);
+        announceAwl(staged_, input_, stagedView_);
+        if (compareReports_) {
+            writeReport(staged_, input_, stagedView_, format_);
+        }
+    } catch (const std::exception& e) {
+        fail(Assertion::Runs, [&] { return std::string("the staged run throws: ") + e.what(); });
+        return false;
+    }
+
+    const bool sameView = stagedView_.awl == view_.awl &&
+                          stagedView_.awlLabelsVisible == view_.awlLabelsVisible &&
+                          (!compareReports_ ||
+                           (stagedView_.report == view_.report && stagedView_.base == view_.base));
+    if (!sameView || difference(state_, staged_, compareReports_)) {
+        fail(Assertion::StagedRun, [&] { return stagedDifference(); });
+    }
+    return true;
+}
+
+std::string CaseChecker::stagedDifference() const {
+    if (stagedView_.awl != view_.awl || stagedView_.awlLabelsVisible != view_.awlLabelsVisible) {
+        return "the awl notice differs";
+    }
+    if (compareReports_ && stagedView_.report != view_.report) {
+        return "the report differs";
+    }
+    if (compareReports_ && stagedView_.base != view_.base) {
+        return "the base box differs";
+    }
+    return "the record differs in " + difference(state_, staged_, compareReports_).value_or("?");
+}
+
+void CaseChecker::checkReport(const CaseValue& firstCount, const CaseValue& firstBase) {
+    readReport(view_.report, state_, lines_);
+
+    // Which classes have a line, and what the lines with numbers hold.
+    PerHeir<bool> hasLine{};
+    bool anyNumbers = false;
+    double percentages = 0.0;
+    for (const ReportLine& line : lines_) {
+        if (line.hasClass) {
+            hasLine[line.kind] = true;
+        }
+        anyNumbers = anyNumbers || line.withNumbers;
+        if (line.numbersRead) {
+            percentages += line.percentage;
+        }
+    }
+
+    // No line but the first is empty.
+    if (!lines_.firstLineEmpty) {
+        fail(Assertion::NoEmptyLine, [] { return std::string("the first line is not empty"); });
+    } else {
+        for (std::size_t i = 0; i < lines_.size; ++i) {
+            if (lines_.lines[i].text.empty()) {
+                fail(Assertion::NoEmptyLine,
+                     [&] { return "line " + std::to_string(i + 2) + " is empty"; });
+                break;
+            }
+        }
+    }
+
+    // The form of every line.
+    if (lines_.tooMany) {
+        fail(Assertion::LineForms, [] { return std::string("more lines than the report holds"); });
+    }
+    for (const ReportLine& line : lines_) {
+        if (line.fault != FormFault::None && !line.text.empty()) {
+            fail(Assertion::LineForms,
+                 [&] { return quoted(line.text) + ": " + faultText(line.fault); });
+            break;
+        }
+    }
+
+    // Every number finite and not negative.
+    for (const ReportLine& line : lines_) {
+        if (!line.numbersRead) {
+            continue;
+        }
+        const auto bad = [](double v) { return !std::isfinite(v) || v < 0.0; };
+        if (bad(line.shares) || bad(line.percentage) || (line.hasAmount && bad(line.amount))) {
+            fail(Assertion::FiniteNumbers, [&] { return quoted(line.text); });
+            break;
+        }
+    }
+
+    // A class that takes the whole estate leaves no line with numbers to another.
+    std::optional<HeirKind> soleHeir;
+    for (const HeirKind kind : allHeirKinds) {
+        if (state_.heir(kind).soleHeir) {
+            soleHeir = kind;
+            break;
+        }
+    }
+    if (soleHeir) {
+        for (const ReportLine& line : lines_) {
+            if (line.withNumbers && (!line.hasClass || !state_.heir(line.kind).soleHeir)) {
+                fail(Assertion::SoleHeirAlone, [&] {
+                    return name(*soleHeir) + " takes the whole estate, yet " + quoted(line.text);
+                });
+                break;
+            }
+        }
+    }
+
+    // The base box.
+    const bool siblingsAlone = fullSiblingsAlone(state_, input_);
+    if (!anyNumbers) {
+        if (!view_.base.empty()) {
+            fail(Assertion::BaseBox, [&] {
+                return "no line has numbers, yet the base box holds " + quoted(view_.base);
+            });
+        }
+        if (!soleHeir && !siblingsAlone) {
+            fail(Assertion::NumbersMissing, [] {
+                return std::string(
+                    "no class takes the whole estate and the full siblings are "
+                    "not alone, yet no line has numbers");
+            });
+        }
+    } else {
+        double base = 0.0;
+        if (!readNumber(view_.base, base) || base < 1.0 || base != std::floor(base) ||
+            base != state_.base.toDouble()) {
+            fail(Assertion::BaseBox, [&] {
+                return "the base box holds " + quoted(view_.base) + ", the base is " +
+                       text(state_.base.toDouble());
+            });
+        }
+    }
+
+    // Every present class has its line, but where another class's line speaks for it.
+    for (const HeirKind kind : allHeirKinds) {
+        if (!input_.isPresent(kind) || hasLine[kind]) {
+            continue;
+        }
+        const HeirResult& h = state_.heir(kind);
+        std::optional<HeirKind> speaker;
+        if (kind == K::MaternalSister && !h.soleHeir && !h.blocked &&
+            state_.maternalSiblingsShareThird) {
+            speaker = K::MaternalBrother;
+        } else if (kind == K::MaternalGrandmother && !h.soleHeir && !h.blocked &&
+                   state_.grandmothersShareThird) {
+            speaker = K::PaternalGrandmother;
+        } else if (kind == K::FullSister && !h.soleHeir && siblingsAlone) {
+            speaker = K::FullBrother;
+        }
+        if (!speaker || !hasLine[*speaker]) {
+            fail(Assertion::PresentHasLine, [&] {
+                return speaker ? name(kind) + " has no line, nor has " + name(*speaker)
+                               : name(kind) + " has no line";
+            });
+            break;
+        }
+    }
+
+    // No line for an absent class.
+    for (const ReportLine& line : lines_) {
+        if (line.hasClass && !input_.isPresent(line.kind)) {
+            fail(Assertion::AbsentHasNoLine,
+                 [&] { return name(line.kind) + " is absent, yet " + quoted(line.text); });
+            break;
+        }
+    }
+
+    // The awl notice: the box holds it, or nothing (one blank on a program that never calculated).
+    const bool notice = view_.awlLabelsVisible || (!view_.awl.empty() && view_.awl != " ");
+    if (notice) {
+        double total = 0.0;
+        const std::string_view box = view_.awl;
+        const bool whole =
+            box.starts_with(awlWords) && box.size() > awlWords.size() &&
+            box.substr(awlWords.size()).find_first_not_of("0123456789") == std::string_view::npos &&
+            readNumber(box.substr(awlWords.size()), total);
+        if (!view_.awlLabelsVisible || !whole || total != state_.totalShares.toDouble() ||
+            !(total > state_.base.toDouble())) {
+            fail(Assertion::AwlNotice, [&] {
+                return "the awl box holds " + quoted(box) +
+                       (view_.awlLabelsVisible ? ", labels shown" : ", labels hidden") +
+                       "; the base " + text(state_.base.toDouble()) + ", the total " +
+                       text(state_.totalShares.toDouble());
+            });
+        }
+    }
+
+    // The percentages: at most the whole estate without the notice, more with it.
+    if (notice ? !(percentages > 100.0) : percentages > 100.0 + cutDigits) {
+        fail(Assertion::Percentages, [&] {
+            return "the percentages add up to " + text(percentages) +
+                   (notice ? " with the awl notice" : " without the awl notice");
+        });
+    }
+
+    // The remainder is never handed out twice: an increase must be there before any remainder is.
+    if (notice && !(firstCount > firstBase)) {
+        fail(Assertion::AwlFromFirstCount, [&] {
+            return "the awl notice shows, but the first count " + text(firstCount.toDouble()) +
+                   " does not exceed the base " + text(firstBase.toDouble());
+        });
+    }
+}
+
+}  // namespace nasibar::sweep

@@ -1,0 +1,46 @@
+// Every case the entry window can produce with the counts "1" or "2": every set of the 19 check-box
+// classes, with no spouse, the husband, one wife or two wives, once with every count "1" and once
+// with every count "2", on an estate of 1000.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/case_state.h"
+
+namespace nasibar::sweep {
+
+// The 19 classes of the check boxes are the first 19 of the catalogue.
+inline constexpr int checkBoxClasses = 19;
+inline constexpr std::uint32_t classSets = 1u << checkBoxClasses;
+
+enum class Spouse : std::uint32_t { None, Husband, OneWife, TwoWives };
+
+// A case's number: the set of ticked check boxes in the low 19 bits (bit i for the class of
+// catalogue index i), then the spouse, then whether the counts are "2".
+using CaseNumber = std::uint32_t;
+inline constexpr CaseNumber caseCount = classSets * 4 * 2;
+
+constexpr std::uint32_t classSet(CaseNumber n) {
+    return n & (classSets - 1);
+}
+constexpr Spouse spouse(CaseNumber n) {
+    return static_cast<Spouse>((n >> checkBoxClasses) & 3u);
+}
+constexpr bool countsAreTwo(CaseNumber n) {
+    return ((n >> (checkBoxClasses + 2)) & 1u) != 0;
+}
+
+// How many classes are present: the ticked check boxes and the spouse.
+int heirCount(CaseNumber n);
+
+// Fills the input that the entry window holds for case n: the presence controls, the count boxes of
+// the present classes ("1" or "2"; the wives' box holds the number of wives) and the estate "1000".
+// Reusing one input from case to case allocates nothing.
+void fillInput(CaseNumber n, CaseInput& input);
+
+// The case in the words of nasibar-report, for instance "--estate 1000 Husband FullSister=2
+// Mother".
+std::string caseWords(CaseNumber n);
+
+}  // namespace nasibar::sweep
