@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <clocale>
 
+#include "ui/form.h"
+
 namespace nasibar::ui {
 
 void installFontSubstitutions() {
@@ -43,6 +45,7 @@ void prepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
     installFontSubstitutions();
     installArabicTranslation();
+    installAccessibleInterfaces();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <array>
 #include <limits>
@@ -94,6 +95,10 @@ constexpr std::array<HeirCell, heirKindCount> heirCells{{
     {HeirKind::PaternalUnclesSon, 5, 0},
 }};
 
+// A count box is announced as the word above it and the class it counts, after a comma as
+// Arabic writes it: "العدد، أخت شقيقة".
+constexpr std::string_view countBoxName = "العدد، ";
+
 std::string textOf(const QString& text) {
     return text.toStdString();
 }
@@ -106,7 +111,13 @@ EntryWindow::EntryWindow(ResultsWindow& results, NumberFormat format)
     estateBox_->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     estateBox_->setKeyFilter(KeyFilter::Digits);
     estateBox_->setChangeFilter(true);
+    // Read as its label, the unit after it.
+    const std::array estate{AccessibleRow{"Text1", "مقدار التركة", "دينار"}};
+    describe(estate);
+    control<QLabel>("Label1")->setBuddy(estateBox_);
     addHeirControls();
+    orderTabsByReading();
+    focusOnShow = estateBox_;
 }
 
 void EntryWindow::addHeirControls() {
@@ -135,21 +146,23 @@ void EntryWindow::addHeirControls() {
             continue;
         }
         std::string labelName = std::string(row.countBox) + "Label";
-        add(ControlRow{labelName,
-                       K::Label,
-                       "العدد",
-                       countBoxLefts[column],
-                       top - countLabelHeight,
-                       countBoxWidth,
-                       countLabelHeight,
-                       {},
-                       noColour,
-                       countLabelFore,
-                       Align::Centre,
-                       nullptr,
-                       true});
+        auto* label = static_cast<QLabel*>(add(ControlRow{labelName,
+                                                          K::Label,
+                                                          "العدد",
+                                                          countBoxLefts[column],
+                                                          top - countLabelHeight,
+                                                          countBoxWidth,
+                                                          countLabelHeight,
+                                                          {},
+                                                          noColour,
+                                                          countLabelFore,
+                                                          Align::Centre,
+                                                          nullptr,
+                                                          true}));
         auto* box = static_cast<EntryBox*>(add(ControlRow{
             row.countBox, K::TextBox, "", countBoxLefts[column], top, countBoxWidth, rowHeight}));
+        box->setAccessibleName(qtext(countBoxName) + spokenText(qtext(row.caption)));
+        label->setBuddy(box);
         box->setMaxLength(row.countBoxMaxLength);
         if (cell.kind == HeirKind::Wife) {
             box->setKeyFilter(KeyFilter::Wives);  // and no change filter

@@ -1,9 +1,12 @@
 #include "ui/form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -11,7 +14,9 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/entry_filters.h"
 
@@ -40,6 +45,64 @@ class PictureBox final : public QWidget {
   private:
     PictureDrawing drawing_;
 };
+
+// A thin line between the parts of a window.
+class SeparatorLine final : public QFrame {
+  public:
+    explicit SeparatorLine(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::HLine);
+        setFrameShadow(QFrame::Sunken);
+    }
+};
+
+// A command button is pressed from the keyboard by Space, as every button is, and also by Enter
+// while it has the focus.
+class CommandButton final : public QPushButton {
+  public:
+    CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+        setAutoDefault(false);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) {
+                click();
+            }
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+// A window is presented as a window, or as a dialog when it asks a question; asked each time, as
+// the interface may be made before the window is complete.
+class FormInterface final : public QAccessibleWidget {
+  public:
+    explicit FormInterface(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const Form*>(widget())->isDialog ? QAccessible::Dialog
+                                                            : QAccessible::Window;
+    }
+};
+
+// What a screen reader is told a control is, where the toolkit's own answer would be wrong: a
+// picture is a graphic, a separator line a separator, a window a window or a dialog.
+QAccessibleInterface* accessibleInterface(const QString&, QObject* object) {
+    if (auto* picture = dynamic_cast<PictureBox*>(object)) {
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    }
+    if (auto* line = dynamic_cast<SeparatorLine*>(object)) {
+        return new QAccessibleWidget(line, QAccessible::Separator);
+    }
+    if (auto* form = dynamic_cast<Form*>(object)) {
+        return new FormInterface(form);
+    }
+    return nullptr;
+}
 
 // A presence control answers a click anywhere on its coloured band, caption and blank part
 // included, not only on its box and the caption's letters.
@@ -123,6 +186,20 @@ QString qtext(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QString spokenText(const QString& caption) {
+    QString spoken = caption;
+    spoken.remove(QChar(0x0640));  // tatweel
+    return spoken.simplified();
+}
+
+void installAccessibleInterfaces() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(accessibleInterface);
+        installed = true;
+    }
+}
+
 QColor colourOf(std::uint32_t bgr, const QPalette& palette) {
     if ((bgr & 0xFF000000u) == 0x80000000u) {
         switch (bgr & 0xFFu) {
@@ -170,6 +247,7 @@ Form::Form(const WindowRow& row, std::span<const ControlRow> controls) {
     setPalette(palette);
     setAutoFillBackground(true);
     addAll(controls);
+    orderTabsByReading();
 }
 
 void Form::addAll(std::span<const ControlRow> controls) {
@@ -189,8 +267,7 @@ QWidget* Form::add(const ControlRow& row) {
             break;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(qtext(row.caption), this);
-            button->setAutoDefault(false);
+            auto* button = new CommandButton(qtext(row.caption), this);
             setColours(*button, row, QPalette::Button, QPalette::ButtonText);
             button->setAutoFillBackground(false);
             widget = button;
@@ -210,6 +287,7 @@ QWidget* Form::add(const ControlRow& row) {
         case ControlKind::ReportBox: {
             auto* box = new QPlainTextEdit(this);
             box->setReadOnly(true);
+            box->setTabChangesFocus(true);
             box->setLineWrapMode(QPlainTextEdit::NoWrap);
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -242,14 +320,14 @@ QWidget* Form::add(const ControlRow& row) {
             break;
         }
         case ControlKind::Separator: {
-            auto* line = new QFrame(this);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            widget = line;
+            widget = new SeparatorLine(this);
             break;
         }
     }
     widget->setObjectName(qtext(row.name));
+    if (const QString spoken = spokenText(qtext(row.caption)); !spoken.isEmpty()) {
+        widget->setAccessibleName(spoken);
+    }
     const QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
     QFont controlFont = fontOf(row.font, font());
     if (const QSize room = captionRoom(row.kind, geometry); room.isValid()) {
@@ -266,6 +344,45 @@ QWidget* Form::add(const ControlRow& row) {
     return widget;
 }
 
+void Form::describe(std::span<const AccessibleRow> rows) {
+    for (const AccessibleRow& row : rows) {
+        QWidget* widget = control<QWidget>(row.control);
+        widget->setAccessibleName(qtext(row.name));
+        widget->setAccessibleDescription(qtext(row.description));
+    }
+}
+
+void Form::orderTabsByReading() {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+            controls.push_back(child);
+        }
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    // A control begins a new line when it starts below the middle of the line's first control.
+    std::vector<std::vector<QWidget*>> lines;
+    for (QWidget* control : controls) {
+        if (lines.empty() || control->y() >= lines.back().front()->geometry().center().y()) {
+            lines.emplace_back();
+        }
+        lines.back().push_back(control);
+    }
+    QWidget* previous = nullptr;
+    for (std::vector<QWidget*>& line : lines) {
+        std::stable_sort(line.begin(), line.end(), [](const QWidget* a, const QWidget* b) {
+            return a->geometry().right() > b->geometry().right();
+        });
+        for (QWidget* control : line) {
+            if (previous != nullptr) {
+                setTabOrder(previous, control);
+            }
+            previous = control;
+        }
+    }
+}
+
 void Form::showInFront() {
     if (isVisible()) {
         raise();
@@ -273,6 +390,23 @@ void Form::showInFront() {
         return;
     }
     show();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown by the program, not given back by the window system after a minimise.
+    if (!event->spontaneous() && focusOnShow != nullptr) {
+        focusOnShow->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && onEscape) {
+        event->accept();
+        onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

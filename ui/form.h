@@ -80,14 +80,46 @@ struct WindowRow {
     std::uint32_t back;
 };
 
+// What a screen reader announces for a control whose caption alone would not say it, or would say
+// it badly: its name, and a description read after it.
+struct AccessibleRow {
+    std::string_view control;
+    std::string_view name;
+    std::string_view description = {};
+};
+
+// A caption as a screen reader is to read it: without the stretching marks (tatweel) that only
+// widen the written word, and without leading, trailing or repeated blanks.
+QString spokenText(const QString& caption);
+
 // A top-level window of the program. Closing it from its title bar runs `onClose` instead (the
 // window stays as the handler leaves it); without a handler the window closes.
+//
+// Every control is named for screen readers by its caption as it is made; `describe` names the
+// others. The Tab key follows the reading order of the window (`orderTabsByReading`).
 class Form : public QWidget {
   public:
     Form(const WindowRow& row, std::span<const ControlRow> controls);
 
     QWidget* add(const ControlRow& row);
     void addAll(std::span<const ControlRow> controls);
+
+    void describe(std::span<const AccessibleRow> rows);
+
+    // Puts the controls that take the focus in reading order, for the Tab key: the lines of the
+    // window from the top, and the controls of a line from the right.
+    void orderTabsByReading();
+
+    // The control that holds the focus each time the window is shown after being hidden; without
+    // one, the focus stays where it was left (at first, the first control in reading order).
+    QWidget* focusOnShow = nullptr;
+
+    // What the Escape key does when the focused control leaves it unused; without a handler,
+    // nothing.
+    std::function<void()> onEscape;
+
+    // A screen reader presents the window as a dialog rather than a window.
+    bool isDialog = false;
 
     template <typename T>
     T* control(std::string_view name) const {
@@ -102,8 +134,14 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 QString qtext(std::string_view utf8);
+
+// Tells the toolkit's accessibility what the program's own kinds of control are (pictures,
+// separator lines, windows). Once, before the first window.
+void installAccessibleInterfaces();
 
 }  // namespace nasibar::ui

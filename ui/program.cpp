@@ -40,6 +40,8 @@ Program::Program(NumberFormat format)
     form2_->onClose = [this] { backFromResults(); };
     form4_->onClose = [this] { backFromInstructions(); };
     form3_->onClose = [this] { cancelExit(); };
+    // Escape answers the exit confirmation with "لا".
+    form3_->onEscape = [this] { cancelExit(); };
 }
 
 Program::~Program() = default;

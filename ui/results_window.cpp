@@ -48,6 +48,13 @@ const std::array resultsControls{
     ControlRow{"Command2", K::Button, " طباعـــــــــــــــة", 5280, 6480, 2775, 735},
 };
 
+// The boxes are read as the labels beside them; the awl box as what it announces.
+constexpr std::array resultsBoxes{
+    AccessibleRow{"text1", "أصل المسألة"},
+    AccessibleRow{"Text3", "العول"},
+    AccessibleRow{"text2", "الوارث ونسبته وعدد سهامه"},
+};
+
 }  // namespace
 
 ResultsWindow::ResultsWindow() : Form(resultsForm, resultsControls) {
@@ -58,6 +65,11 @@ ResultsWindow::ResultsWindow() : Form(resultsForm, resultsControls) {
     awlAsterisk_ = control<QLabel>("Label2");
     awlLabel_->hide();
     awlAsterisk_->hide();
+    describe(resultsBoxes);
+    control<QLabel>("Label3")->setBuddy(baseBox_);
+    control<QLabel>("Label4")->setBuddy(reportBox_);
+    // Each time the results are shown, the focus is in the report.
+    focusOnShow = reportBox_;
 }
 
 void ResultsWindow::appendReportLine(std::string_view line) {

@@ -155,7 +155,14 @@ const std::array exitControls{
 }  // namespace
 
 std::unique_ptr<Form> makeTitleWindow() {
-    return std::make_unique<Form>(titleForm, titleControls);
+    auto form = std::make_unique<Form>(titleForm, titleControls);
+    // The verse is read as its words, with their marks.
+    const std::array pictures{
+        AccessibleRow{"Picture1", verseText, "سورة النساء، الآية 7"},
+        AccessibleRow{"Picture2", "ميزان", "رسم ميزان ذي كفتين"},
+    };
+    form->describe(pictures);
+    return form;
 }
 
 namespace {
@@ -171,10 +178,19 @@ void placeLeftOf(QLabel& mark, int left) {
     mark.move(left - mark.width(), mark.y());
 }
 
+// The numbers of the instructions are written with a dash ("-1"); a screen reader reads the
+// number alone.
+const std::array instructionNumbers{
+    AccessibleRow{"Label21", "1"},
+    AccessibleRow{"Label19(0)", "2"},
+    AccessibleRow{"Label19(1)", "3"},
+};
+
 }  // namespace
 
 std::unique_ptr<Form> makeInstructionsWindow() {
     auto form = std::make_unique<Form>(instructionsForm, instructionsControls);
+    form->describe(instructionNumbers);
     // Each instruction ends in a full stop at the left end of its text, and the third closes its
     // quotation around the word first. The captions run longer in this system's fonts than in
     // the ones the window was drawn with, so these marks follow the text's end.
@@ -188,7 +204,13 @@ std::unique_ptr<Form> makeInstructionsWindow() {
 }
 
 std::unique_ptr<Form> makeExitWindow() {
-    return std::make_unique<Form>(exitForm, exitControls);
+    auto form = std::make_unique<Form>(exitForm, exitControls);
+    // Its title bar is empty: a screen reader announces the question instead.
+    form->setAccessibleName(form->control<QLabel>("Label1")->text());
+    form->isDialog = true;
+    // The focus starts on the answer that changes nothing.
+    form->focusOnShow = form->control<QWidget>("Command2");
+    return form;
 }
 
 }  // namespace nasibar::ui
