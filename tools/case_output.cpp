@@ -1,6 +1,10 @@
 #include "tools/case_output.h"
 
+#include <QByteArrayView>
+#include <array>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <vector>
 
 #include "core/calculation.h"
 
@@ -9,31 +13,78 @@ namespace nasibar::tools {
 namespace {
 
 using Json = nlohmann::ordered_json;  // keeps the keys in the order they are written
+using Serializer = nlohmann::detail::serializer<Json>;
 
-// The compact form of `json` in `buffer`, whose storage is kept from one case to the next.
-std::string_view dumped(const Json& json, std::string& buffer) {
-    buffer.clear();
-    nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(buffer),
-                                                  ' ', Json::error_handler_t::replace);
-    serializer.dump(json, false, false, 0);
-    return buffer;
+// A serializer writing compact JSON into `buffer`, which it appends to.
+Serializer serializerInto(std::string& buffer) {
+    return Serializer(nlohmann::detail::output_adapter<char>(buffer), ' ',
+                      Json::error_handler_t::replace);
+}
+
+// The texts put in the places of the boxes' texts when the forms are cut into their pieces: plain
+// ASCII, which the library writes as it is, and found nowhere else in the objects.
+constexpr std::array<std::string_view, 4> placeMarks{"@place0@", "@place1@", "@place2@",
+                                                     "@place3@"};
+
+// `text` cut at each of the first `places` marks, in their order.
+std::vector<std::string> cutAtMarks(std::string_view text, std::size_t places) {
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < places; ++i) {
+        const auto at = text.find(placeMarks[i]);
+        if (at == std::string_view::npos) {
+            throw std::logic_error("a place of the JSON forms was not written as it is");
+        }
+        pieces.emplace_back(text.substr(0, at));
+        text.remove_prefix(at + placeMarks[i].size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+// The characters JSON escapes in a text: the control characters, the quote and the backslash.
+constexpr bool escapedInJson(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+}
+
+// Whether the library writes `text` as it is: valid UTF-8 (the library replaces invalid bytes) and
+// no character that JSON escapes.
+bool writtenAsItIs(std::string_view text) {
+    for (const char c : text) {
+        if (escapedInJson(c)) {
+            return false;
+        }
+    }
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
 }
 
 }  // namespace
 
-CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
-    CaseOutcome outcome;
+void calculateFresh(const CaseInput& input, const NumberFormat& format, CaseOutcome& outcome) {
+    // The boxes of a freshly started program's results window (as ResultsRecord{} has them).
+    const auto freshBoxes = [](ResultsRecord& results) {
+        results.report.clear();
+        results.base.clear();
+        results.awl = " ";
+        results.awlLabelsVisible = false;
+    };
+    freshBoxes(outcome.results);
     CaseState state{};
     outcome.message = runCalculation(input, state, outcome.results, format);
     if (outcome.message) {
         // A failed check leaves the results window as the program started it.
-        outcome.results = ResultsRecord{};
+        freshBoxes(outcome.results);
     }
+}
+
+CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
+    CaseOutcome outcome;
+    calculateFresh(input, format, outcome);
     return outcome;
 }
 
 // One object per form, its keys written once in their order; a case only replaces the texts of
-// the values, which keep their storage.
+// the values, which keep their storage. Beside them, the pieces of each form around the texts of
+// the boxes, as the library writes them.
 struct JsonWriter::Objects {
     Json calculated{{"message", nullptr},
                     {"report", ""},
@@ -57,35 +108,144 @@ struct JsonWriter::Objects {
 
     std::string& errorMessage = error["error"].get_ref<std::string&>();
 
-    std::string text;  // the last object written
+    std::string text;  // the last object the library wrote, or the last one returned
+    Serializer serializer = serializerInto(text);
+
+    // Indexed by awlLabelsVisible: the pieces around report, base and awl of a calculated case,
+    // and around message, report, base and awl after a failed check.
+    std::array<std::vector<std::string>, 2> calculatedPieces;
+    std::array<std::vector<std::string>, 2> failedPieces;
+    std::string lineBreak;  // the report's "\r\n" as the library escapes it
+
+    Objects() {
+        for (const bool visible : {false, true}) {
+            awlLabelsVisible = visible;
+            report = placeMarks[0];
+            base = placeMarks[1];
+            awl = placeMarks[2];
+            calculatedPieces[visible] = cutAtMarks(written(calculated), 3);
+
+            failedAwlLabelsVisible = visible;
+            message = placeMarks[0];
+            failedReport = placeMarks[1];
+            failedBase = placeMarks[2];
+            failedAwl = placeMarks[3];
+            failedPieces[visible] = cutAtMarks(written(failed), 4);
+        }
+        // A JSON string is the text between two quotes.
+        const std::string_view quoted = written(Json("\r\n"));
+        lineBreak = quoted.substr(1, quoted.size() - 2);
+    }
+
+    // `json` as the library writes it, valid until the next call.
+    std::string_view written(const Json& json) {
+        text.clear();
+        serializer.dump(json, false, false, 0);
+        return text;
+    }
+
+    // The report box's text as the library writes it inside its quotes: the line breaks in the
+    // library's escaped form, the lines as they are. False when something else needs the library.
+    bool appendReport(std::string& out, std::string_view text) const {
+        if (!QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8()) {
+            return false;
+        }
+        std::size_t lineStart = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!escapedInJson(text[i])) {
+                continue;
+            }
+            if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') {
+                return false;
+            }
+            out.append(text, lineStart, i - lineStart);
+            out += lineBreak;
+            ++i;
+            lineStart = i + 1;
+        }
+        out.append(text, lineStart);
+        return true;
+    }
+
+    // The object of `outcome` from the pieces; false, with `out` as it was, when a text of a box
+    // needs the library's escaping.
+    bool appendFromPieces(std::string& out, const CaseOutcome& outcome) const {
+        const std::size_t start = out.size();
+        const ResultsRecord& results = outcome.results;
+        const auto& pieces = outcome.message ? failedPieces[results.awlLabelsVisible]
+                                             : calculatedPieces[results.awlLabelsVisible];
+        std::size_t piece = 0;
+        out += pieces[piece++];
+        if (outcome.message) {
+            if (!writtenAsItIs(*outcome.message)) {
+                out.resize(start);
+                return false;
+            }
+            out += *outcome.message;
+            out += pieces[piece++];
+        }
+        if (!appendReport(out, results.report) || !writtenAsItIs(results.base) ||
+            !writtenAsItIs(results.awl)) {
+            out.resize(start);
+            return false;
+        }
+        out += pieces[piece++];
+        out += results.base;
+        out += pieces[piece++];
+        out += results.awl;
+        out += pieces[piece];
+        return true;
+    }
+
+    std::string_view library(const CaseOutcome& outcome) {
+        if (outcome.message) {
+            message = *outcome.message;
+            failedReport = outcome.results.report;
+            failedBase = outcome.results.base;
+            failedAwl = outcome.results.awl;
+            failedAwlLabelsVisible = outcome.results.awlLabelsVisible;
+            return written(failed);
+        }
+        report = outcome.results.report;
+        base = outcome.results.base;
+        awl = outcome.results.awl;
+        awlLabelsVisible = outcome.results.awlLabelsVisible;
+        return written(calculated);
+    }
 };
 
 JsonWriter::JsonWriter() : objects_(std::make_unique<Objects>()) {}
 
 JsonWriter::~JsonWriter() = default;
 
-std::string_view JsonWriter::outcome(const CaseOutcome& outcome) {
-    Objects& o = *objects_;
-    if (outcome.message) {
-        o.message = *outcome.message;
-        o.failedReport = outcome.results.report;
-        o.failedBase = outcome.results.base;
-        o.failedAwl = outcome.results.awl;
-        o.failedAwlLabelsVisible = outcome.results.awlLabelsVisible;
-        return dumped(o.failed, o.text);
+void JsonWriter::appendOutcome(std::string& out, const CaseOutcome& outcome) {
+    if (!objects_->appendFromPieces(out, outcome)) {
+        out += objects_->library(outcome);
     }
-    o.report = outcome.results.report;
-    o.base = outcome.results.base;
-    o.awl = outcome.results.awl;
-    o.awlLabelsVisible = outcome.results.awlLabelsVisible;
-    return dumped(o.calculated, o.text);
+}
+
+void JsonWriter::appendError(std::string& out, std::string_view message) {
+    objects_->errorMessage = message;
+    out += objects_->written(objects_->error);
+}
+
+std::string_view JsonWriter::outcome(const CaseOutcome& outcome) {
+    std::string& text = objects_->text;
+    text.clear();
+    if (!objects_->appendFromPieces(text, outcome)) {
+        return objects_->library(outcome);
+    }
+    return text;
 }
 
 std::string_view JsonWriter::error(std::string_view message) {
     objects_->errorMessage = message;
-    return dumped(objects_->error, objects_->text);
+    return objects_->written(objects_->error);
 }
 
+std::string_view JsonWriter::libraryOutcome(const CaseOutcome& outcome) {
+    return objects_->library(outcome);
+}
 std::string readableText(const CaseOutcome& outcome) {
     std::string text;
     if (outcome.message) {

@@ -20,9 +20,19 @@ struct CaseOutcome {
 
 // The calculate command on a fresh case record and a fresh results window.
 CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format);
+// The same into `outcome`, whose boxes keep their storage: they are first given the texts of a
+// freshly started program's results window, so the outcome is exactly the one above.
+void calculateFresh(const CaseInput& input, const NumberFormat& format, CaseOutcome& outcome);
 
-// The JSON forms, each one object without a line end. A writer keeps its objects from one case to
-// the next, so that a batch builds no new object per line.
+// The JSON forms, each one object without a line end, compact, the keys in their order and the
+// texts in UTF-8 as they are (invalid bytes replaced), written by the JSON library. A writer keeps
+// its objects from one case to the next, so that a batch builds no new object per line.
+//
+// The library writes every key, every value but the texts of the boxes, and the escaped line break
+// of the report once, when the writer is made; an outcome whose texts are valid UTF-8 and hold no
+// character that JSON escapes (the report's line breaks aside) is then put together from those
+// pieces and its texts as they are, which is the library's own output for the whole object. Any
+// other outcome, and every error object, the library writes whole.
 class JsonWriter {
   public:
     JsonWriter();
@@ -35,6 +45,13 @@ class JsonWriter {
     std::string_view outcome(const CaseOutcome& outcome);
     // The single key error; valid likewise.
     std::string_view error(std::string_view message);
+
+    // The same objects appended to `out`.
+    void appendOutcome(std::string& out, const CaseOutcome& outcome);
+    void appendError(std::string& out, std::string_view message);
+
+    // The object of `outcome` as the JSON library writes the whole of it, for comparison.
+    std::string_view libraryOutcome(const CaseOutcome& outcome);
 
   private:
     struct Objects;

@@ -1,5 +1,6 @@
 #include "tools/case_words.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/heir_catalogue.h"
@@ -139,6 +140,153 @@ std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& w
         request.hasCaseWords = true;
     }
     return request;
+}
+
+namespace {
+
+constexpr bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The words of a plain line one after another, split as batchLineWords splits it.
+class PlainWords {
+  public:
+    explicit PlainWords(std::string_view line) : line_(line) {}
+
+    // The next word, or the empty view after the last.
+    std::string_view next() {
+        while (at_ < line_.size() && isBlank(line_[at_])) {
+            ++at_;
+        }
+        const std::size_t start = at_;
+        while (at_ < line_.size() && !isBlank(line_[at_])) {
+            ++at_;
+        }
+        return line_.substr(start, at_ - start);
+    }
+
+  private:
+    std::string_view line_;
+    std::size_t at_ = 0;
+};
+
+// The class named by `name`, or nothing.
+std::optional<HeirKind> plainClassNamed(std::string_view name) {
+    for (const auto& row : heirCatalogue) {
+        if (name == row.name) {
+            return row.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CaseWordsReader::LineWords CaseWordsReader::readPlainLine(std::string_view line,
+                                                          CaseRequest& request) {
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '"') {
+            return LineWords::Unusual;
+        }
+    }
+
+    request.input.present = {};
+    for (std::string& count : request.input.count) {
+        count.clear();
+    }
+    request.input.estate.clear();
+    request.decimalSeparator.reset();
+    request.json = false;
+    request.batch = false;
+    request.help = false;
+    request.hasCaseWords = false;
+
+    // The positional words wait until every --count has been typed.
+    constexpr std::size_t maxPositional = 64;
+    std::array<std::string_view, maxPositional> positional;
+    std::size_t positionalCount = 0;
+
+    PlainWords words(line);
+    bool any = false;
+    for (std::string_view word = words.next(); !word.empty(); word = words.next()) {
+        any = true;
+        if (!word.starts_with("--")) {
+            if (word.starts_with('-') || positionalCount == maxPositional) {
+                return LineWords::Unusual;
+            }
+            positional[positionalCount++] = word;
+            continue;
+        }
+        std::string_view name = word.substr(2);
+        std::optional<std::string_view> value;
+        if (const auto equals = name.find('='); equals != std::string_view::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (name == "json") {
+            if (value) {
+                return LineWords::Unusual;
+            }
+            request.json = true;
+            continue;
+        }
+        if (name != "estate" && name != "count" && name != "decimal-separator") {
+            return LineWords::Unusual;  // --batch, --help, unknown options, "--"
+        }
+        if (!value) {
+            value = words.next();
+            if (value->empty() || value->starts_with('-')) {
+                return LineWords::Unusual;
+            }
+        }
+        if (name == "estate") {
+            request.input.estate = *value;
+            request.hasCaseWords = true;
+        } else if (name == "decimal-separator") {
+            if (value->size() != 1) {
+                return LineWords::Unusual;
+            }
+            request.decimalSeparator = std::string(*value);
+        } else {
+            const auto equals = value->find('=');
+            if (equals == std::string_view::npos) {
+                return LineWords::Unusual;
+            }
+            const std::optional<HeirKind> kind = plainClassNamed(value->substr(0, equals));
+            if (!kind || !catalogueRow(*kind).hasCountBox()) {
+                return LineWords::Unusual;
+            }
+            request.input.count[*kind] = value->substr(equals + 1);
+            request.hasCaseWords = true;
+        }
+    }
+    if (!any) {
+        return LineWords::Blank;
+    }
+
+    for (std::size_t i = 0; i < positionalCount; ++i) {
+        const std::string_view word = positional[i];
+        const auto equals = word.find('=');
+        const std::optional<HeirKind> kind = plainClassNamed(word.substr(0, equals));
+        if (!kind) {
+            return LineWords::Unusual;
+        }
+        const HeirKind otherSpouse = *kind == HeirKind::Husband ? HeirKind::Wife
+                                     : *kind == HeirKind::Wife  ? HeirKind::Husband
+                                                                : *kind;
+        if (otherSpouse != *kind && request.input.present[otherSpouse]) {
+            return LineWords::Unusual;
+        }
+        request.input.present[*kind] = true;
+        if (equals != std::string_view::npos) {
+            if (!catalogueRow(*kind).hasCountBox()) {
+                return LineWords::Unusual;
+            }
+            request.input.count[*kind] = word.substr(equals + 1);
+        }
+        request.hasCaseWords = true;
+    }
+    return LineWords::Read;
 }
 
 std::string CaseWordsReader::usage() {

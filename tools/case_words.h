@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "core/case_state.h"
@@ -44,6 +45,24 @@ class CaseWordsReader {
     std::variant<CaseRequest, WordsError> read(const QStringList& words);
 
     static std::string usage();
+
+    // What readPlainLine made of a line.
+    enum class LineWords {
+        Read,     // `request` holds what read() gives for the line's words
+        Blank,    // the line has no words
+        Unusual,  // the parser must judge the line: `request` holds nothing of use
+    };
+
+    // The common words of a batch line read directly, without the parser, when the line is plain
+    // (ASCII, no double quote) and every word is one of
+    //   --estate TEXT, --estate=TEXT, --count KIND=TEXT, --count=KIND=TEXT, --json,
+    //   --decimal-separator C, --decimal-separator=C (C one character), KIND, KIND=TEXT
+    // where a value in the next word does not begin with '-', KIND names a class (with a count
+    // box when TEXT is given) and the two spouses are not both positional. The result is then
+    // exactly what read() gives for the words the line splits into (batchLineWords). Any other
+    // line, and every line read() would refuse, is Unusual and left to read().
+    // `request` is overwritten in place, so that its storage serves one line after another.
+    static LineWords readPlainLine(std::string_view line, CaseRequest& request);
 
   private:
     QCommandLineParser parser_;
