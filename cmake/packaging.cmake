@@ -51,7 +51,6 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "The package also holds nasibar-report, which runs the same calculation\n"
     "without a window and prints the report as text or JSON.")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "math")
