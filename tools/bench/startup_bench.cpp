@@ -4,11 +4,14 @@
 //
 //   nasibar-startup-bench
 //
-// Every iteration starts both programs with --exit-when-shown, one after the other, the one that
-// goes first alternating, and times each from just before its spawn to the moment its "shown"
-// line is read; the peak memory is the child's ru_maxrss. The counters are medians over the
-// iterations: nasibar_ms and bare_ms, their ratio, nasibar_MiB and bare_MiB and theirs. The
-// benchmark's own time is nasibar's.
+// Every iteration starts, one after the other, nasibar, the bare window and the bare window with
+// one label of Arabic text (nasibar-bare-window --with-label: what the first text costs any
+// program, the font database and one font), all with --exit-when-shown; the one that goes first
+// turns from iteration to iteration. Each is timed from just before its spawn to the moment its
+// "shown" line is read; its peak memory is its ru_maxrss. The counters are medians over the
+// iterations: nasibar_ms, bare_ms and label_ms, the ratios time_ratio (nasibar to the bare window)
+// and label_time_ratio (nasibar to the labelled one), and likewise nasibar_MiB, bare_MiB,
+// label_MiB, memory_ratio and label_memory_ratio. The benchmark's own time is nasibar's.
 //
 // The programs run on the display the environment gives (DISPLAY or WAYLAND_DISPLAY); without one
 // QT_QPA_PLATFORM becomes "offscreen", unless it is set already. The platform is printed with the
@@ -18,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -36,63 +40,66 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct Measures {
-    std::vector<double> milliseconds;
-    std::vector<double> mebibytes;
+struct Program {
+    const char* path;
+    std::vector<std::string> arguments;
+    std::vector<double> milliseconds{};
+    std::vector<double> mebibytes{};
 
-    void add(const ChildRun& run) {
-        milliseconds.push_back(run.seconds * 1e3);
-        mebibytes.push_back(static_cast<double>(run.peakMemoryKiB) / 1024.0);
+    // One start; false (and the benchmark skipped) when it fails.
+    bool run(benchmark::State& state, bool measured) {
+        const ChildRun child = runUntilLine(path, arguments, "shown");
+        if (!child.error.empty()) {
+            state.SkipWithError(child.error.c_str());
+            return false;
+        }
+        if (measured) {
+            milliseconds.push_back(child.seconds * 1e3);
+            mebibytes.push_back(static_cast<double>(child.peakMemoryKiB) / 1024.0);
+        }
+        return true;
     }
 };
 
-bool runOnce(benchmark::State& state, const char* program, Measures* measures, double* seconds) {
-    const ChildRun run = runUntilLine(program, {"--exit-when-shown"}, "shown");
-    if (!run.error.empty()) {
-        state.SkipWithError(run.error.c_str());
-        return false;
-    }
-    if (measures) {
-        measures->add(run);
-    }
-    if (seconds) {
-        *seconds = run.seconds;
-    }
-    return true;
-}
-
 void startUp(benchmark::State& state) {
+    std::array<Program, 3> programs{{
+        {NASIBAR_PROGRAM, {"--exit-when-shown"}},
+        {NASIBAR_BARE_WINDOW_PROGRAM, {"--exit-when-shown"}},
+        {NASIBAR_BARE_WINDOW_PROGRAM, {"--exit-when-shown", "--with-label"}},
+    }};
     // One start of each outside the measures: the libraries and fonts into the page cache.
-    if (!runOnce(state, NASIBAR_PROGRAM, nullptr, nullptr) ||
-        !runOnce(state, NASIBAR_BARE_WINDOW_PROGRAM, nullptr, nullptr)) {
-        return;
-    }
-    Measures nasibar;
-    Measures bare;
-    bool nasibarFirst = true;
-    for (auto _ : state) {
-        double seconds = 0;
-        const bool ok = nasibarFirst
-                            ? runOnce(state, NASIBAR_PROGRAM, &nasibar, &seconds) &&
-                                  runOnce(state, NASIBAR_BARE_WINDOW_PROGRAM, &bare, nullptr)
-                            : runOnce(state, NASIBAR_BARE_WINDOW_PROGRAM, &bare, nullptr) &&
-                                  runOnce(state, NASIBAR_PROGRAM, &nasibar, &seconds);
-        if (!ok) {
+    for (auto& program : programs) {
+        if (!program.run(state, false)) {
             return;
         }
-        state.SetIterationTime(seconds);
-        nasibarFirst = !nasibarFirst;
     }
+    std::size_t first = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            if (!programs[(first + i) % programs.size()].run(state, true)) {
+                return;
+            }
+        }
+        state.SetIterationTime(programs[0].milliseconds.back() / 1e3);
+        first = (first + 1) % programs.size();
+    }
+    const auto& [nasibar, bare, label] = programs;
     const double nasibarMs = median(nasibar.milliseconds);
     const double bareMs = median(bare.milliseconds);
+    const double labelMs = median(label.milliseconds);
     const double nasibarMiB = median(nasibar.mebibytes);
     const double bareMiB = median(bare.mebibytes);
+    const double labelMiB = median(label.mebibytes);
     state.counters["nasibar_ms"] = nasibarMs;
     state.counters["bare_ms"] = bareMs;
+    state.counters["label_ms"] = labelMs;
     state.counters["time_ratio"] = nasibarMs / bareMs;
+    state.counters["label_time_ratio"] = nasibarMs / labelMs;
     state.counters["nasibar_MiB"] = nasibarMiB;
     state.counters["bare_MiB"] = bareMiB;
+    state.counters["label_MiB"] = labelMiB;
     state.counters["memory_ratio"] = nasibarMiB / bareMiB;
+    state.counters["label_memory_ratio"] = nasibarMiB / labelMiB;
 }
 
 // The platform the children get, as a line of the benchmark's context.
