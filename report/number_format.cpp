@@ -1,17 +1,103 @@
 #include "report/number_format.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 
 namespace nasibar {
 
 namespace {
 
+// 10^0 to 10^18.
+constexpr auto powersOfTen = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// 10^k as doubles, k from -4 to 15. The four below 1 lie just above the true powers, so for any
+// double v, v >= tenTo(k) exactly when v >= 10^k.
+constexpr double tenTo[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
+                            1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int lowestPower = -4;
+
+// The fixed form of a double that is not whole, 1e-4 <= |value| < 10^digits, with `digits`
+// significant digits rounded to nearest (a tie to even) from its exact binary value, trailing zeros
+// dropped, as the general conversion writes it. False, with nothing written, when the rounding
+// carries the value up to 10^digits, where the general form turns to the exponent form.
+bool appendFixedText(std::string& out, double value, int digits, const NumberFormat& format) {
+    // size = m × 2^(b - 52) exactly, with m of 53 bits; it is not whole and below 2^53.
+    const auto bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+    const int b = static_cast<int>(bits >> 52) - 1023;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int s = 52 - b;
+    // The decimal exponent, 10^e <= size < 10^(e+1): log10 of 2^b cut to a whole number (78913 /
+    // 2^18 is log10 2 to enough places for these exponents), or one more.
+    int e = (b * 78913) >> 18;
+    if (e + 1 < digits && std::fabs(value) >= tenTo[e + 1 - lowestPower]) {
+        ++e;
+    }
+    // The `digits` leading digits: size × 10^(digits - 1 - e), rounded to a whole number, a tie to
+    // even, from the exact 128-bit product.
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide scaled = static_cast<Wide>(m) * powersOfTen[digits - 1 - e];
+    std::uint64_t n = static_cast<std::uint64_t>(scaled >> s);
+    const Wide rest = scaled & ((Wide{1} << s) - 1);
+    const Wide half = Wide{1} << (s - 1);
+    if (rest > half || (rest == half && (n & 1) != 0)) {
+        ++n;
+    }
+    if (n == powersOfTen[digits]) {
+        if (e + 1 == digits) {
+            return false;
+        }
+        n = powersOfTen[digits - 1];
+        ++e;
+    }
+    // Without its trailing zeros (at most digits - 1 of them).
+    int length = digits;
+    for (const int zeros : {8, 4, 2, 1}) {
+        if (n % powersOfTen[zeros] == 0) {
+            n /= powersOfTen[zeros];
+            length -= zeros;
+        }
+    }
+    char text[20];
+    std::to_chars(text, text + sizeof text, n);
+    if (value < 0) {
+        out += '-';
+    }
+    if (e >= 0) {
+        const int whole = e + 1;
+        if (length <= whole) {
+            out.append(text, static_cast<std::size_t>(length));
+            out.append(static_cast<std::size_t>(whole - length), '0');
+        } else {
+            out.append(text, static_cast<std::size_t>(whole));
+            out += format.decimalSeparator;
+            out.append(text + whole, static_cast<std::size_t>(length - whole));
+        }
+    } else {
+        out += '0';
+        out += format.decimalSeparator;
+        out.append(static_cast<std::size_t>(-e - 1), '0');
+        out.append(text, static_cast<std::size_t>(length));
+    }
+    return true;
+}
+
 // The general form with N significant digits is the legacy conversion's own: it switches to the
 // exponent form when the exponent reaches N (for 15 digits exactly at 10^15) or falls below -4, and
-// drops trailing zeros. to_chars gives it independently of the C locale; the exponent letter is
-// made upper case and the decimal point becomes the regional separator.
+// drops trailing zeros. Whole numbers and the fixed form are written here directly; the exponent
+// form comes from to_chars, independent of the C locale, with the exponent letter made upper case
+// and the decimal point turned into the regional separator.
 void appendGeneralText(std::string& out, double value, int significantDigits,
                        const NumberFormat& format) {
     if (value == 0.0) {
@@ -21,43 +107,17 @@ void appendGeneralText(std::string& out, double value, int significantDigits,
     char buffer[64];
     // A whole number of at most that many digits is its digits alone, as the general form writes
     // it.
-    const double wholeLimit = significantDigits >= 15 ? 1e15 : 1e7;
-    if (std::abs(value) < wholeLimit && value == std::trunc(value)) {
+    const double size = std::fabs(value);
+    const double wholeLimit = tenTo[significantDigits - lowestPower];
+    if (size < wholeLimit && value == wholeBelow(value)) {
         const auto whole =
             std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
         out.append(buffer, whole.ptr);
         return;
     }
-    // A double that is the nearest one to a decimal of at most three decimals and 15 digits, as
-    // the cut percentages and shares are: the 15-digit form is that decimal itself, since the
-    // double lies far closer to it than to any other 15-digit decimal.
-    if (significantDigits == 15 && std::abs(value) < 1e12) {
-        static constexpr double scales[] = {10.0, 100.0, 1000.0};
-        for (int decimals = 1; decimals <= 3; ++decimals) {
-            const double scale = scales[decimals - 1];
-            const double scaled = std::nearbyint(value * scale);
-            if (scaled / scale != value) {
-                continue;
-            }
-            const auto digits = static_cast<long long>(std::abs(scaled));
-            const auto whole = static_cast<long long>(digits / static_cast<long long>(scale));
-            long long fraction = digits % static_cast<long long>(scale);
-            int shown = decimals;
-            while (fraction % 10 == 0) {
-                fraction /= 10;
-                --shown;
-            }
-            if (value < 0) {
-                out += '-';
-            }
-            auto end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
-            out.append(buffer, end);
-            out += format.decimalSeparator;
-            end = std::to_chars(buffer, buffer + sizeof buffer, fraction).ptr;
-            out.append(static_cast<std::size_t>(shown - (end - buffer)), '0');
-            out.append(buffer, end);
-            return;
-        }
+    if (size >= tenTo[0] && size < wholeLimit &&
+        appendFixedText(out, value, significantDigits, format)) {
+        return;
     }
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::general, significantDigits);

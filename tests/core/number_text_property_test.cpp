@@ -4,6 +4,8 @@
 // doubles.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -13,9 +15,9 @@
 namespace nasibar {
 namespace {
 
-std::string printfText(double value) {
+std::string printfText(double value, const char* form = "%.15G") {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::snprintf(buffer, sizeof buffer, form, value);
     std::string text = buffer;
     return text == "-0" ? "0" : text;
 }
@@ -43,6 +45,51 @@ TEST(NumberTextOfDoubles, MatchesTheGeneralConversion) {
     for (const double edge : {0.001, 0.0001, 0.00001, 1e15, 999999999999.999, 1e12 - 0.001,
                               999999999999999.0, 0.5, -0.125, 1.0 / 3.0}) {
         expectLikePrintf(edge);
+    }
+}
+
+// Any double of the fixed form, and the ties: a 16th digit that is exactly 5 goes to the even
+// neighbour.
+TEST(NumberTextOfDoubles, MatchesTheGeneralConversionBitForBit) {
+    std::mt19937_64 rng(16);
+    const auto low = std::bit_cast<std::uint64_t>(1e-5);
+    const auto high = std::bit_cast<std::uint64_t>(2e15);
+    std::uniform_int_distribution<std::uint64_t> pattern(low, high);
+    std::uniform_int_distribution<long long> wide(10000000000000LL, 999999999999999LL);
+    for (int i = 0; i < 300000; ++i) {
+        const double value = std::bit_cast<double>(pattern(rng));
+        expectLikePrintf(value);
+        expectLikePrintf(-value);
+        const auto whole = static_cast<double>(wide(rng));
+        for (const double fraction : {0.25, 0.5, 0.75}) {
+            expectLikePrintf(whole + fraction);
+        }
+    }
+    for (const double edge :
+         {999999999999999.4, 999999999999999.5, 99999999999999.95, 0.000099999999999999995,
+          0.00009999999999999999, 9.9999999999999995}) {
+        expectLikePrintf(edge);
+    }
+}
+
+// A single is written with 7 significant digits, as %.7G writes its value.
+TEST(NumberTextOfSingles, MatchesTheGeneralConversion) {
+    std::mt19937_64 rng(7);
+    const auto low = std::bit_cast<std::uint32_t>(1e-6f);
+    const auto high = std::bit_cast<std::uint32_t>(1e9f);
+    std::uniform_int_distribution<std::uint32_t> pattern(low, high);
+    for (int i = 0; i < 300000; ++i) {
+        const float value = std::bit_cast<float>(pattern(rng));
+        for (const float v : {value, -value}) {
+            ASSERT_EQ(numberText(CaseValue::single(v), NumberFormat{}),
+                      printfText(static_cast<double>(v), "%.7G"))
+                << "value " << v;
+        }
+    }
+    for (const float edge : {9999999.0f, 9999999.5f, 0.1f, 1.0f / 3.0f, 16.666666f}) {
+        ASSERT_EQ(numberText(CaseValue::single(edge), NumberFormat{}),
+                  printfText(static_cast<double>(edge), "%.7G"))
+            << "value " << edge;
     }
 }
 
