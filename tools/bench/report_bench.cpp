@@ -182,7 +182,6 @@ std::string batchFile() {
 void batchProgram(benchmark::State& state) {
     static const std::string path = batchFile();
     double cpuSeconds = 0;
-    long peakMemoryKiB = 0;
     for (auto _ : state) {
         const ChildRun run = runToExit(NASIBAR_REPORT_PROGRAM, {"--batch"}, path);
         if (!run.error.empty()) {
@@ -191,12 +190,10 @@ void batchProgram(benchmark::State& state) {
         }
         state.SetIterationTime(run.seconds);
         cpuSeconds += run.cpuSeconds;
-        peakMemoryKiB = std::max(peakMemoryKiB, run.peakMemoryKiB);
     }
     const auto cases = static_cast<double>(state.iterations() * batchFileLines);
     state.SetItemsProcessed(static_cast<std::int64_t>(cases));
     state.counters["cpu_cases_per_second"] = cases / cpuSeconds;
-    state.counters["peak_MiB"] = static_cast<double>(peakMemoryKiB) / 1024.0;
 }
 
 }  // namespace

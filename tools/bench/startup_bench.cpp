@@ -8,16 +8,18 @@
 // one label of Arabic text (nasibar-bare-window --with-label: what the first text costs any
 // program, the font database and one font), all with --exit-when-shown; the one that goes first
 // turns from iteration to iteration. Each is timed from just before its spawn to the moment its
-// "shown" line is read; its peak memory is its ru_maxrss. The counters are medians over the
-// iterations: nasibar_ms, bare_ms and label_ms, the ratios time_ratio (nasibar to the bare window)
-// and label_time_ratio (nasibar to the labelled one), and likewise nasibar_MiB, bare_MiB,
-// label_MiB, memory_ratio and label_memory_ratio. The benchmark's own time is nasibar's.
+// "shown" line is read; its peak memory is its ru_maxrss (which holds only while it exceeds this
+// benchmark's own peak, a few MiB: the kernel counts the spawning process's into it). The counters
+// are medians over the iterations: nasibar_ms, bare_ms and label_ms, the ratios time_ratio (nasibar
+// to the bare window) and label_time_ratio (nasibar to the labelled one), and likewise nasibar_MiB,
+// bare_MiB, label_MiB, memory_ratio and label_memory_ratio. The benchmark's own time is nasibar's.
 //
 // The programs run on the display the environment gives (DISPLAY or WAYLAND_DISPLAY); without one
 // QT_QPA_PLATFORM becomes "offscreen", unless it is set already. The platform is printed with the
 // benchmark's context.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -40,6 +42,12 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+long ownPeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 struct Program {
     const char* path;
     std::vector<std::string> arguments;
@@ -51,6 +59,12 @@ struct Program {
         const ChildRun child = runUntilLine(path, arguments, "shown");
         if (!child.error.empty()) {
             state.SkipWithError(child.error.c_str());
+            return false;
+        }
+        if (child.peakMemoryKiB <= ownPeakMemoryKiB()) {
+            state.SkipWithError(
+                "a child's peak memory is no more than this benchmark's own, which "
+                "the kernel counts into it: it cannot be told apart");
             return false;
         }
         if (measured) {
