@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nasibar"));
     QApplication::setApplicationVersion(QStringLiteral(NASIBAR_VERSION));
+    // Ties the windows to the installed desktop entry (its icon and name) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.nasibar.nasibar"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
