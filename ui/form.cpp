@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -114,6 +115,18 @@ class PresenceButton final : public Button {
   protected:
     bool hitButton(const QPoint& position) const override {
         return this->rect().contains(position);
+    }
+
+    // The two spouses' option buttons are each a class of its own and each a stop of the Tab key:
+    // the toolkit would keep only the one last focused as the group's single stop, and Tab would
+    // pass over the other.
+    void focusInEvent(QFocusEvent* event) override {
+        Button::focusInEvent(event);
+        if (QButtonGroup* group = this->group()) {
+            for (QAbstractButton* button : group->buttons()) {
+                button->setFocusPolicy(Qt::StrongFocus);
+            }
+        }
     }
 };
 

@@ -1,0 +1,372 @@
+// The windows from the keyboard: the Tab key in reading order, every button pressed by Space and
+// by Enter, the presence controls ticked by Space, where the focus stands as each window is shown,
+// and the entry boxes' filters still taking Enter as a character.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/checks.h"
+#include "ui/application.h"
+#include "ui/program.h"
+#include "ui_test_support.h"
+
+using namespace nasibar;
+using namespace nasibar::ui;
+using namespace nasibar::ui::testing;
+
+namespace {
+
+// The visible windows by their letters: T title, E entry, R results, I instructions, X exit.
+QString visibleWindows(Program& program) {
+    QString shown;
+    const std::pair<QWidget*, QChar> windows[] = {
+        {&program.titleWindow(), u'T'},   {&program.entryWindow(), u'E'},
+        {&program.resultsWindow(), u'R'}, {&program.instructionsWindow(), u'I'},
+        {&program.exitWindow(), u'X'},
+    };
+    for (const auto& [window, letter] : windows) {
+        if (window->isVisible()) {
+            shown += letter;
+        }
+    }
+    return shown;
+}
+
+Form& windowOf(Program& program, QChar letter) {
+    switch (letter.unicode()) {
+        case u'T':
+            return program.titleWindow();
+        case u'E':
+            return program.entryWindow();
+        case u'R':
+            return program.resultsWindow();
+        case u'I':
+            return program.instructionsWindow();
+        default:
+            return program.exitWindow();
+    }
+}
+
+// Makes `window` the active window, as the window system does when the user turns to it. The
+// offscreen platform does not always tell the widgets of an activation, so it is done here.
+bool activate(QWidget& window) {
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QApplication::activeWindow() == &window;
+}
+
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? QString("(none)") : focus->objectName();
+}
+
+// Presses `key` on whatever has the focus.
+void pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The controls that Tab visits from the window's focus until it comes round again, starting from
+// `first`.
+QStringList tabCycle(QWidget& window, const QString& first, Qt::KeyboardModifiers modifiers) {
+    QStringList visited{focusName()};
+    for (int step = 0; step < 100; ++step) {
+        pressOnFocus(Qt::Key_Tab, modifiers);
+        if (focusName() == visited.front() || !window.isAncestorOf(QApplication::focusWidget())) {
+            break;
+        }
+        visited << focusName();
+    }
+    const auto start = visited.indexOf(first);
+    if (start < 0) {
+        return visited;
+    }
+    return visited.mid(start) + visited.mid(0, start);
+}
+
+const QStringList entryOrder{
+    "Text1",  "Option1",  "Option2",  "Text3",    "c1",      "c2",     "c8",    "c9",     "c15",
+    "c10",    "Text10",   "c3",       "Text5",    "c11",     "Text11", "c4",    "Text6",  "c13",
+    "Text12", "c5",       "Text7",    "c12",      "Text4",   "c6",     "Text8", "c14",    "Text13",
+    "c7",     "Text9",    "c16",      "Text2",    "c17",     "Text15", "c18",   "Text16", "c19",
+    "Text17", "Command1", "Command2", "Command4", "Command3"};
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<MessageRecorder> messages_;
+    int quits_ = 0;
+
+    Program& program() { return *program_; }
+    EntryWindow& entry() { return program_->entryWindow(); }
+
+    // Opens the window of `letter` the way a user reaches it, and makes it the active one.
+    void reach(QChar letter) {
+        if (letter != u'T') {
+            program().enter();
+        }
+        if (letter == u'I') {
+            program().showInstructions();
+        } else if (letter == u'X') {
+            program().askExit();
+        } else if (letter == u'R') {
+            typeCase(entry(), caseOf({"Husband", "FullSister=2"}, "600"));
+            QVERIFY(entry().calculate());
+        }
+        QVERIFY(activate(windowOf(program(), letter)));
+    }
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        messages_ = std::make_unique<MessageRecorder>();
+        program_ = std::make_unique<Program>(NumberFormat{"."});
+        quits_ = 0;
+        program_->setQuitAction([this] { ++quits_; });
+        program_->start();
+    }
+
+    void cleanup() {
+        program_.reset();
+        messages_.reset();
+    }
+
+    // Tab visits every control that takes the focus in reading order, right to left and top to
+    // bottom, and comes round to the first; Shift+Tab goes the same way back. Tab passes through
+    // the boxes without their filters seeing it.
+    void tabFollowsTheReadingOrder_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("title window") << "T" << QStringList{"Command1"};
+        QTest::newRow("entry window") << "E" << entryOrder;
+        QTest::newRow("results window")
+            << "R" << QStringList{"text1", "Text3", "text2", "Command2", "Command1"};
+        QTest::newRow("instructions window") << "I" << QStringList{"Command1"};
+        QTest::newRow("exit confirmation") << "X" << QStringList{"Command1", "Command2"};
+    }
+
+    void tabFollowsTheReadingOrder() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        reach(window.at(0));
+        Form& form = windowOf(program(), window.at(0));
+        QVERIFY(form.isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(tabCycle(form, order.front(), Qt::NoModifier), order);
+        QStringList backwards(order.rbegin(), order.rend());
+        backwards.prepend(backwards.takeLast());
+        QCOMPARE(tabCycle(form, order.front(), Qt::ShiftModifier), backwards);
+        QVERIFY(messages_->messages.empty());
+    }
+
+    // Every button is pressed from the keyboard while it has the focus, by Space and by Enter,
+    // and does what a click does.
+    void buttonsFromTheKeyboard_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("visibleAfter");
+        const int space = Qt::Key_Space;
+        const int enter = Qt::Key_Return;
+        const int keypadEnter = Qt::Key_Enter;
+        QTest::newRow("enter the program by Space") << "T"
+                                                    << "Command1" << space << "E";
+        QTest::newRow("enter the program by Enter") << "T"
+                                                    << "Command1" << enter << "E";
+        QTest::newRow("calculate by Space") << "E"
+                                            << "Command1" << space << "R";
+        QTest::newRow("calculate by Enter") << "E"
+                                            << "Command1" << enter << "R";
+        QTest::newRow("reset by Space") << "E"
+                                        << "Command2" << space << "E";
+        QTest::newRow("reset by Enter") << "E"
+                                        << "Command2" << enter << "E";
+        QTest::newRow("exit by Space") << "E"
+                                       << "Command3" << space << "EX";
+        QTest::newRow("exit by the keypad's Enter") << "E"
+                                                    << "Command3" << keypadEnter << "EX";
+        QTest::newRow("instructions by Space") << "E"
+                                               << "Command4" << space << "EI";
+        QTest::newRow("instructions by Enter") << "E"
+                                               << "Command4" << enter << "EI";
+        QTest::newRow("back from the results by Space") << "R"
+                                                        << "Command1" << space << "E";
+        QTest::newRow("back from the results by Enter") << "R"
+                                                        << "Command1" << enter << "E";
+        QTest::newRow("print by Enter does nothing") << "R"
+                                                     << "Command2" << enter << "R";
+        QTest::newRow("back from the instructions by Space") << "I"
+                                                             << "Command1" << space << "E";
+        QTest::newRow("back from the instructions by Enter") << "I"
+                                                             << "Command1" << enter << "E";
+        QTest::newRow("yes by Space ends the program") << "X"
+                                                       << "Command1" << space << "";
+        QTest::newRow("yes by Enter ends the program") << "X"
+                                                       << "Command1" << enter << "";
+        QTest::newRow("no by Space") << "X"
+                                     << "Command2" << space << "E";
+        QTest::newRow("no by Enter") << "X"
+                                     << "Command2" << enter << "E";
+    }
+
+    void buttonsFromTheKeyboard() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, visibleAfter);
+        reach(window.at(0));
+        if (window == "E") {
+            typeCase(entry(), caseOf({"Husband", "FullSister=2"}, "600"));
+        }
+        Form& form = windowOf(program(), window.at(0));
+        auto* target = form.control<QPushButton>(button.toStdString());
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusName(), button);
+
+        pressOnFocus(static_cast<Qt::Key>(key),
+                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QCOMPARE(visibleWindows(program()), visibleAfter);
+        QCOMPARE(quits_, visibleAfter.isEmpty() ? 1 : 0);
+        QVERIFY(messages_->messages.empty());
+        if (window == "E" && button == "Command2") {
+            QVERIFY(entry().estateBox()->text().isEmpty());
+            QVERIFY(!entry().presenceControl(HeirKind::Husband)->isChecked());
+            QVERIFY(!entry().presenceControl(HeirKind::FullSister)->isChecked());
+        }
+        if (window == "E" && button == "Command1") {
+            QVERIFY(!program().resultsWindow().reportText().empty());
+        }
+    }
+
+    // Space ticks and unticks a check box that has the focus, and selects an option button, which
+    // still excludes the other.
+    void presenceControlsBySpace() {
+        reach(u'E');
+        QAbstractButton* sister = entry().presenceControl(HeirKind::FullSister);
+        sister->setFocus(Qt::TabFocusReason);
+        pressOnFocus(Qt::Key_Space);
+        QVERIFY(sister->isChecked());
+        pressOnFocus(Qt::Key_Space);
+        QVERIFY(!sister->isChecked());
+
+        QAbstractButton* husband = entry().presenceControl(HeirKind::Husband);
+        QAbstractButton* wife = entry().presenceControl(HeirKind::Wife);
+        husband->setFocus(Qt::TabFocusReason);
+        pressOnFocus(Qt::Key_Space);
+        QVERIFY(husband->isChecked());
+        pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("Option2"));
+        pressOnFocus(Qt::Key_Space);
+        QVERIFY(wife->isChecked());
+        QVERIFY(!husband->isChecked());
+        QVERIFY(messages_->messages.empty());
+    }
+
+    // Where the focus stands each time a window is shown: the estate box of the entry window
+    // whenever it comes back from hiding (also after the instructions' way back when the results
+    // had hidden it), the report in the results window, "لا" in the exit confirmation. A window
+    // that stayed visible keeps its focus.
+    void focusAsTheWindowsAreShown() {
+        program().enter();
+        QVERIFY(activate(entry()));
+        QCOMPARE(focusName(), QString("Text1"));
+
+        // The instructions opened and closed beside the visible entry window.
+        entry().countBox(HeirKind::FullSister)->setFocus(Qt::TabFocusReason);
+        program().showInstructions();
+        program().backFromInstructions();
+        QVERIFY(activate(entry()));
+        QCOMPARE(focusName(), QString("Text7"));
+
+        // The results, and the way back from them.
+        typeCase(entry(), caseOf({"Husband", "FullSister=2"}, "600"));
+        entry().button("Command1")->setFocus(Qt::TabFocusReason);
+        pressOnFocus(Qt::Key_Space);
+        QVERIFY(activate(program().resultsWindow()));
+        QCOMPARE(focusName(), QString("text2"));
+        pressOnFocus(Qt::Key_Tab);  // the report box gives Tab up, it takes no tab character
+        QCOMPARE(focusName(), QString("Command2"));
+        program().backFromResults();
+        QVERIFY(activate(entry()));
+        QCOMPARE(focusName(), QString("Text1"));
+
+        // A calculation with the instructions left open hides the entry window; their way back
+        // shows it again.
+        program().showInstructions();
+        typeCase(entry(), caseOf({"Husband", "FullSister=2"}, "600"));
+        entry().countBox(HeirKind::FullSister)->setFocus(Qt::TabFocusReason);
+        QVERIFY(entry().calculate());
+        program().backFromInstructions();
+        QVERIFY(activate(entry()));
+        QCOMPARE(focusName(), QString("Text1"));
+
+        // The exit confirmation, twice: its focus goes back to "لا" even after Tab moved it.
+        for (int time = 0; time < 2; ++time) {
+            program().askExit();
+            QVERIFY(activate(program().exitWindow()));
+            QCOMPARE(focusName(), QString("Command2"));
+            pressOnFocus(Qt::Key_Tab);
+            QCOMPARE(focusName(), QString("Command1"));
+            program().cancelExit();
+        }
+        QVERIFY(messages_->messages.empty());
+    }
+
+    // Escape answers the exit confirmation with "لا", whichever answer has the focus.
+    void escapeSaysNo() {
+        reach(u'X');
+        pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("Command1"));
+        pressOnFocus(Qt::Key_Escape);
+        QCOMPARE(visibleWindows(program()), QString("E"));
+        QCOMPARE(quits_, 0);
+    }
+
+    // In a box, Enter and Space are characters for its keystroke filter, which shows its message
+    // and discards them: they press no button and tick nothing.
+    void keysInABoxStayTheFilters_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("message");
+        const QString wholeNumber = qs(messages::enterAWholeNumber);
+        QTest::newRow("Enter in the estate box") << "Text1" << int(Qt::Key_Return) << wholeNumber;
+        QTest::newRow("keypad Enter in the estate box")
+            << "Text1" << int(Qt::Key_Enter) << wholeNumber;
+        QTest::newRow("Enter in a count box") << "Text7" << int(Qt::Key_Return) << wholeNumber;
+        QTest::newRow("Space in a count box") << "Text5" << int(Qt::Key_Space) << wholeNumber;
+        QTest::newRow("Enter in the number of wives")
+            << "Text3" << int(Qt::Key_Return) << qs(messages::atMostFour);
+    }
+
+    void keysInABoxStayTheFilters() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, message);
+        reach(u'E');
+        typeCase(entry(), caseOf({"Husband", "FullSister=2"}, "600"));
+        QWidget* target = entry().control<EntryBox>(box.toStdString());
+        target->setFocus(Qt::TabFocusReason);
+        const CaseInput before = entry().readCaseInput();
+
+        pressOnFocus(static_cast<Qt::Key>(key),
+                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QCOMPARE(messages_->messages, std::vector<std::string>{message.toStdString()});
+        QCOMPARE(visibleWindows(program()), QString("E"));
+        QCOMPARE(focusName(), box);
+        const CaseInput after = entry().readCaseInput();
+        QVERIFY(after.present.items == before.present.items);
+        QVERIFY(after.count.items == before.count.items);
+        QCOMPARE(after.estate, before.estate);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
