@@ -1,11 +1,13 @@
 #include "report/number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace nasibar {
 
@@ -28,11 +30,16 @@ constexpr double tenTo[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
                             1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 constexpr int lowestPower = -4;
 
+char* put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
 // The fixed form of a double that is not whole, 1e-4 <= |value| < 10^digits, with `digits`
 // significant digits rounded to nearest (a tie to even) from its exact binary value, trailing zeros
-// dropped, as the general conversion writes it. False, with nothing written, when the rounding
+// dropped, as the general conversion writes it. Nothing, with nothing written, when the rounding
 // carries the value up to 10^digits, where the general form turns to the exponent form.
-bool appendFixedText(std::string& out, double value, int digits, const NumberFormat& format) {
+char* writeFixedText(char* out, double value, int digits, const NumberFormat& format) {
     // size = m × 2^(b - 52) exactly, with m of 53 bits; it is not whole and below 2^53.
     const auto bits = std::bit_cast<std::uint64_t>(std::fabs(value));
     const int b = static_cast<int>(bits >> 52) - 1023;
@@ -56,7 +63,7 @@ bool appendFixedText(std::string& out, double value, int digits, const NumberFor
     }
     if (n == powersOfTen[digits]) {
         if (e + 1 == digits) {
-            return false;
+            return nullptr;
         }
         n = powersOfTen[digits - 1];
         ++e;
@@ -72,25 +79,25 @@ bool appendFixedText(std::string& out, double value, int digits, const NumberFor
     char text[20];
     std::to_chars(text, text + sizeof text, n);
     if (value < 0) {
-        out += '-';
+        *out++ = '-';
     }
     if (e >= 0) {
         const int whole = e + 1;
         if (length <= whole) {
-            out.append(text, static_cast<std::size_t>(length));
-            out.append(static_cast<std::size_t>(whole - length), '0');
+            out = put(out, {text, static_cast<std::size_t>(length)});
+            out = std::fill_n(out, whole - length, '0');
         } else {
-            out.append(text, static_cast<std::size_t>(whole));
-            out += format.decimalSeparator;
-            out.append(text + whole, static_cast<std::size_t>(length - whole));
+            out = put(out, {text, static_cast<std::size_t>(whole)});
+            out = put(out, format.decimalSeparator);
+            out = put(out, {text + whole, static_cast<std::size_t>(length - whole)});
         }
     } else {
-        out += '0';
-        out += format.decimalSeparator;
-        out.append(static_cast<std::size_t>(-e - 1), '0');
-        out.append(text, static_cast<std::size_t>(length));
+        *out++ = '0';
+        out = put(out, format.decimalSeparator);
+        out = std::fill_n(out, -e - 1, '0');
+        out = put(out, {text, static_cast<std::size_t>(length)});
     }
-    return true;
+    return out;
 }
 
 // The general form with N significant digits is the legacy conversion's own: it switches to the
@@ -98,27 +105,24 @@ bool appendFixedText(std::string& out, double value, int digits, const NumberFor
 // drops trailing zeros. Whole numbers and the fixed form are written here directly; the exponent
 // form comes from to_chars, independent of the C locale, with the exponent letter made upper case
 // and the decimal point turned into the regional separator.
-void appendGeneralText(std::string& out, double value, int significantDigits,
-                       const NumberFormat& format) {
+char* writeGeneralText(char* out, double value, int significantDigits, const NumberFormat& format) {
     if (value == 0.0) {
-        out += '0';  // also for -0
-        return;
+        *out++ = '0';  // also for -0
+        return out;
     }
-    char buffer[64];
     // A whole number of at most that many digits is its digits alone, as the general form writes
     // it.
     const double size = std::fabs(value);
     const double wholeLimit = tenTo[significantDigits - lowestPower];
     if (size < wholeLimit && value == wholeBelow(value)) {
-        const auto whole =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
-        out.append(buffer, whole.ptr);
-        return;
+        return std::to_chars(out, out + maxDigitsText, static_cast<long long>(value)).ptr;
     }
-    if (size >= tenTo[0] && size < wholeLimit &&
-        appendFixedText(out, value, significantDigits, format)) {
-        return;
+    if (size >= tenTo[0] && size < wholeLimit) {
+        if (char* end = writeFixedText(out, value, significantDigits, format)) {
+            return end;
+        }
     }
+    char buffer[maxDigitsText];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::general, significantDigits);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
@@ -128,33 +132,39 @@ void appendGeneralText(std::string& out, double value, int significantDigits,
         buffer[exponent] = 'E';
     }
     if (point == std::string_view::npos) {
-        out += text;
-        return;
+        return put(out, text);
     }
-    out += text.substr(0, point);
-    out += format.decimalSeparator;
-    out += text.substr(point + 1);
+    out = put(out, text.substr(0, point));
+    out = put(out, format.decimalSeparator);
+    return put(out, text.substr(point + 1));
 }
 
 }  // namespace
 
-void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format) {
+char* writeNumberText(char* out, CaseValue value, const NumberFormat& format) {
     switch (value.kind()) {
         case CaseValue::Kind::Unset:
-            return;
-        case CaseValue::Kind::Integer: {
-            char buffer[8];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.integerValue());
-            out.append(buffer, result.ptr);
-            return;
-        }
+            return out;
+        case CaseValue::Kind::Integer:
+            return std::to_chars(out, out + maxDigitsText, value.integerValue()).ptr;
         case CaseValue::Kind::Single:
-            appendGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
-            return;
+            return writeGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
         case CaseValue::Kind::Double:
-            appendGeneralText(out, value.toDouble(), 15, format);
-            return;
+            return writeGeneralText(out, value.toDouble(), 15, format);
     }
+    return out;
+}
+
+void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format) {
+    char text[64];
+    if (numberTextRoom(format) <= sizeof text) {
+        out.append(text, writeNumberText(text, value, format));
+        return;
+    }
+    const std::size_t size = out.size();
+    out.resize(size + numberTextRoom(format));
+    char* const start = out.data() + size;
+    out.resize(size + static_cast<std::size_t>(writeNumberText(start, value, format) - start));
 }
 
 std::string numberText(CaseValue value, const NumberFormat& format) {

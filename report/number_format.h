@@ -2,6 +2,7 @@
 // desktop gives them under the user's regional settings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,16 @@ struct NumberFormat {
 std::string numberText(CaseValue value, const NumberFormat& format);
 // The same, appended to `out`.
 void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format);
+
+// The most characters that the digits, signs and exponent of a number take (the separator aside).
+inline constexpr std::size_t maxDigitsText = 32;
+// The most characters that the text of one number takes in this format.
+inline std::size_t numberTextRoom(const NumberFormat& format) {
+    return maxDigitsText + format.decimalSeparator.size();
+}
+// The same text, written at `out`, which has room for numberTextRoom(format) characters; returns
+// the end of what was written.
+char* writeNumberText(char* out, CaseValue value, const NumberFormat& format);
 
 // The decimal separator of the user's regional settings (LC_NUMERIC), "." where none is set.
 std::string systemDecimalSeparator();

@@ -1,6 +1,8 @@
 #include "report/report.h"
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/checks.h"
 
@@ -56,32 +58,64 @@ class ReportWriter {
     const NumberFormat& format_;
     const CaseValue estate_;  // the estate box's text as a double
     bool baseBoxEmptied_ = false;
-    std::string line_;  // the line being written, its storage kept from line to line
 };
 
+// The pieces around the numbers of a line.
+namespace pieces {
+constexpr std::string_view arrow = " --->";
+constexpr std::string_view fathersArrow = "--->";  // the father's separator: no blank
+constexpr std::string_view openShares = " ( ";
+constexpr std::string_view closeShares = ")";
+constexpr std::string_view shares = "أسهم ---> ";
+constexpr std::string_view extraArrow = "--->";  // the son's daughter's
+constexpr std::string_view perCent = "% بالمائة";
+constexpr std::string_view amountArrow = "--->";
+constexpr std::string_view dinars = "دينار";
+// Room for all of them in one line.
+constexpr std::size_t room = arrow.size() + openShares.size() + closeShares.size() + shares.size() +
+                             extraArrow.size() + perCent.size() + amountArrow.size() +
+                             dinars.size();
+}  // namespace pieces
+
+char* put(char* out, std::string_view piece) {
+    std::memcpy(out, piece.data(), piece.size());
+    return out + piece.size();
+}
+
 void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
+    const std::string_view verdict = heir(kind).verdict;
     const CaseValue share = heir(kind).share;
     const CaseValue base = state_.base;
     const auto integer = [](int v) { return CaseValue::integer(v); };
-    std::string& line = line_;
-    const auto text = [&](CaseValue v) { appendNumberText(line, v, format_); };
 
-    line.assign(heir(kind).verdict);
-    line += kind == K::Father ? "--->" : " --->";
-    line += " ( ";
+    // The line is written in place: on the stack, unless its verdict is longer than any of the
+    // rules' sentences.
+    const std::size_t room = verdict.size() + pieces::room + 3 * numberTextRoom(format_);
+    char shortLine[1024];
+    std::string longLine;
+    if (room > sizeof shortLine) {
+        longLine.resize(room);
+    }
+    char* const start = room > sizeof shortLine ? longLine.data() : shortLine;
+    char* out = start;
+    const auto text = [&](CaseValue v) { out = writeNumberText(out, v, format_); };
+
+    out = put(out, verdict);
+    out = put(out, kind == K::Father ? pieces::fathersArrow : pieces::arrow);
+    out = put(out, pieces::openShares);
     if (form == LineForm::Fractional) {
         text(quotient(floored(integer(1000) * share), integer(1000)));
     } else {
         text(rounded(share));
     }
-    line += ")";
-    line += "أسهم ---> ";
+    out = put(out, pieces::closeShares);
+    out = put(out, pieces::shares);
     if (kind == K::SonsDaughter) {
-        line += "--->";
+        out = put(out, pieces::extraArrow);
     }
     if (form == LineForm::Short) {
         text(quotient(integer(100) * share, base));
-        line += "% بالمائة";
+        out = put(out, pieces::perCent);
     } else {
         // The per-mille value cuts the percentage to three decimals; the amount is the estate
         // times the cut percentage.
@@ -89,12 +123,12 @@ void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
         const CaseValue percentage = quotient(perMille, integer(1000));
         const CaseValue amount = estate_ * quotient(perMille, CaseValue::real(100000.0));
         text(percentage);
-        line += "% بالمائة";
-        line += "--->";
+        out = put(out, pieces::perCent);
+        out = put(out, pieces::amountArrow);
         text(amount);
-        line += "دينار";
+        out = put(out, pieces::dinars);
     }
-    view_.appendReportLine(line);
+    view_.appendReportLine({start, static_cast<std::size_t>(out - start)});
 }
 
 void ReportWriter::commonBlock(HeirKind kind, bool excluded, LineForm form) {
