@@ -1,6 +1,5 @@
 #include "tools/case_output.h"
 
-#include <QByteArrayView>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -41,20 +40,62 @@ std::vector<std::string> cutAtMarks(std::string_view text, std::size_t places) {
     return pieces;
 }
 
-// The characters JSON escapes in a text: the control characters, the quote and the backslash.
-constexpr bool escapedInJson(char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
-}
+// How the JSON library writes a byte of a text, as far as this writer needs to know: a byte of
+// plain ASCII as it is; a control character, the quote and the backslash escaped; the bytes of a
+// well-formed UTF-8 sequence as they are, and the bytes of a malformed one replaced. Only the
+// sequences of two bytes and those of three whose first byte leaves the second unrestricted are
+// recognised here; the bytes of the others (E0, ED, F0 to F4) and the bytes that never begin a
+// sequence are Other, which hands the text to the library.
+enum class ByteKind : unsigned char { Plain, Escaped, Continuation, Lead2, Lead3, Other };
 
-// Whether the library writes `text` as it is: valid UTF-8 (the library replaces invalid bytes) and
-// no character that JSON escapes.
-bool writtenAsItIs(std::string_view text) {
-    for (const char c : text) {
-        if (escapedInJson(c)) {
-            return false;
+constexpr std::array<ByteKind, 256> byteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (unsigned c = 0; c < 256; ++c) {
+        kinds[c] = c < 0x20 || c == '"' || c == '\\'    ? ByteKind::Escaped
+                   : c < 0x80                           ? ByteKind::Plain
+                   : c < 0xC0                           ? ByteKind::Continuation
+                   : c < 0xC2                           ? ByteKind::Other
+                   : c < 0xE0                           ? ByteKind::Lead2
+                   : c == 0xE0 || c == 0xED || c > 0xEF ? ByteKind::Other
+                                                        : ByteKind::Lead3;
+    }
+    return kinds;
+}();
+
+// The length of the start of `text` that the library writes as it is: up to its end, or to the
+// first character that it escapes or that this writer does not know to be well-formed.
+std::size_t lengthAsItIs(std::string_view text) {
+    const auto kind = [&](std::size_t at) {
+        return byteKinds[static_cast<unsigned char>(text[at])];
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        switch (kind(at)) {
+            case ByteKind::Plain:
+                at += 1;
+                continue;
+            case ByteKind::Lead2:
+                if (text.size() - at >= 2 && kind(at + 1) == ByteKind::Continuation) {
+                    at += 2;
+                    continue;
+                }
+                return at;
+            case ByteKind::Lead3:
+                if (text.size() - at >= 3 && kind(at + 1) == ByteKind::Continuation &&
+                    kind(at + 2) == ByteKind::Continuation) {
+                    at += 3;
+                    continue;
+                }
+                return at;
+            default:
+                return at;
         }
     }
-    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
+    return at;
+}
+
+bool writtenAsItIs(std::string_view text) {
+    return lengthAsItIs(text) == text.size();
 }
 
 }  // namespace
@@ -147,24 +188,19 @@ struct JsonWriter::Objects {
     // The report box's text as the library writes it inside its quotes: the line breaks in the
     // library's escaped form, the lines as they are. False when something else needs the library.
     bool appendReport(std::string& out, std::string_view text) const {
-        if (!QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8()) {
-            return false;
-        }
-        std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (!escapedInJson(text[i])) {
-                continue;
+        for (;;) {
+            const std::size_t length = lengthAsItIs(text);
+            out.append(text.substr(0, length));
+            text.remove_prefix(length);
+            if (text.empty()) {
+                return true;
             }
-            if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') {
+            if (!text.starts_with("\r\n")) {
                 return false;
             }
-            out.append(text, lineStart, i - lineStart);
             out += lineBreak;
-            ++i;
-            lineStart = i + 1;
+            text.remove_prefix(2);
         }
-        out.append(text, lineStart);
-        return true;
     }
 
     // The object of `outcome` from the pieces; false, with `out` as it was, when a text of a box
