@@ -126,7 +126,13 @@ std::string choosePlatform() {
     if (set("QT_QPA_PLATFORM")) {
         platform = std::string(std::getenv("QT_QPA_PLATFORM")) + " (QT_QPA_PLATFORM as set)";
     } else if (set("DISPLAY") || set("WAYLAND_DISPLAY")) {
-        platform = "the display's own (QT_QPA_PLATFORM left alone)";
+        platform = "the display's own (";
+        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+            if (set(name)) {
+                platform += std::string(name) + "=" + std::getenv(name) + ", ";
+            }
+        }
+        platform += "QT_QPA_PLATFORM left alone)";
     } else {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         platform = "offscreen (no DISPLAY or WAYLAND_DISPLAY: QT_QPA_PLATFORM=offscreen)";
