@@ -28,17 +28,24 @@ constexpr std::array<HeirKind, heirKindCount> spousesFirst = [] {
     return order;
 }();
 
-// The double sum of the shares, added in that order, of every class (or of every class but the
-// full siblings).
-enum class FullSiblings { Counted, LeftOut };
-// A double sum: whatever the kind of a share, adding it to a double widens it exactly first.
-CaseValue sumOfShares(const CaseState& state, FullSiblings fullSiblings = FullSiblings::Counted) {
-    double sum = 0.0;
+// The same order without the full siblings.
+constexpr auto spousesFirstButFullSiblings = [] {
+    std::array<HeirKind, heirKindCount - 2> order{};
+    std::size_t next = 0;
     for (const HeirKind kind : spousesFirst) {
-        if (fullSiblings == FullSiblings::LeftOut &&
-            (kind == K::FullSister || kind == K::FullBrother)) {
-            continue;
+        if (kind != HeirKind::FullSister && kind != HeirKind::FullBrother) {
+            order[next++] = kind;
         }
+    }
+    return order;
+}();
+
+// The double sum of the shares of the classes, added in their order: whatever the kind of a share,
+// adding it to a double widens it exactly first.
+template <std::size_t N>
+CaseValue sumOfShares(const CaseState& state, const std::array<HeirKind, N>& order) {
+    double sum = 0.0;
+    for (const HeirKind kind : order) {
         sum += state.heir(kind).share.toDouble();
     }
     return CaseValue::real(sum);
@@ -181,7 +188,7 @@ void convertToShares(CaseState& state, const CaseInput& input) {
     }
     // The son takes only the remainder.
 
-    state.sumWithoutFullSiblings = sumOfShares(state, FullSiblings::LeftOut);
+    state.sumWithoutFullSiblings = sumOfShares(state, spousesFirstButFullSiblings);
 
     if (input.isPresent(K::FullSister) && input.isPresent(K::FullBrother) &&
         (input.isPresent(K::MaternalSister) || input.isPresent(K::MaternalBrother))) {
@@ -193,7 +200,7 @@ void convertToShares(CaseState& state, const CaseInput& input) {
 }
 
 void countShares(CaseState& state) {
-    state.totalShares = rounded(sumOfShares(state));
+    state.totalShares = rounded(sumOfShares(state, spousesFirst));
 }
 
 void checkFullSiblings(CaseState& state, const CaseInput& input) {

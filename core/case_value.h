@@ -163,14 +163,17 @@ inline CaseValue floored(CaseValue value) {
 inline CaseValue modulo(CaseValue dividend, CaseValue divisor) {
     const double x = nearestWhole(dividend.toDouble());
     const double y = nearestWhole(divisor.toDouble());
-    if (y == 0.0 || !std::isfinite(x) || !std::isfinite(y)) {
-        return CaseValue::integer(0);
-    }
     // Whole numbers below 2^53 are exact 64-bit integers, whose remainder is fmod's.
     constexpr double twoTo53 = 9007199254740992.0;
     if (std::fabs(x) < twoTo53 && std::fabs(y) < twoTo53) {
-        return wholeValue(
-            static_cast<double>(static_cast<std::int64_t>(x) % static_cast<std::int64_t>(y)));
+        const auto d = static_cast<std::int64_t>(y);
+        if (d == 0) {
+            return CaseValue::integer(0);
+        }
+        return wholeValue(static_cast<double>(static_cast<std::int64_t>(x) % d));
+    }
+    if (y == 0.0 || !std::isfinite(x) || !std::isfinite(y)) {
+        return CaseValue::integer(0);
     }
     return rounded(CaseValue::real(std::fmod(x, y)));
 }

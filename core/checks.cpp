@@ -25,35 +25,38 @@ bool isWellFormedCount(std::string_view text) {
 }  // namespace
 
 std::optional<std::string_view> checkCaseInput(const CaseInput& input) {
-    bool anyCount = false;
-    bool anyPresence = false;
+    // One look at every class tells which of the checks its boxes fail; the checks then answer in
+    // their order.
+    bool anyChosen = false;
+    bool countWithoutTick = false;
+    bool tickWithoutCount = false;
+    bool malformedCount = false;  // read only when every present class has its count typed
     for (const auto& row : heirCatalogue) {
-        anyPresence = anyPresence || input.isPresent(row.kind);
-        anyCount = anyCount || (row.hasCountBox() && !input.count[row.kind].empty());
+        const bool present = input.isPresent(row.kind);
+        anyChosen = anyChosen || present;
+        if (!row.hasCountBox()) {
+            continue;
+        }
+        const std::string& count = input.count[row.kind];
+        anyChosen = anyChosen || !count.empty();
+        countWithoutTick = countWithoutTick || (!present && !count.empty());
+        tickWithoutCount = tickWithoutCount || (present && count.empty());
+        malformedCount =
+            malformedCount || (present && row.kind != HeirKind::Wife && !isWellFormedCount(count));
     }
-    if (!anyCount && !anyPresence) {
+    if (!anyChosen) {
         return messages::nothingChosen;
     }
-    for (const auto& row : heirCatalogue) {
-        if (row.hasCountBox() && !input.count[row.kind].empty() && !input.isPresent(row.kind)) {
-            return messages::tickTheBox;
-        }
+    if (countWithoutTick) {
+        return messages::tickTheBox;
     }
-    for (const auto& row : heirCatalogue) {
-        if (row.hasCountBox() && input.isPresent(row.kind) && input.count[row.kind].empty()) {
-            return messages::enterANumber;
-        }
+    if (tickWithoutCount) {
+        return messages::enterANumber;
     }
     if (input.estate.empty()) {
         return messages::enterTheEstate;
     }
-    for (const auto& row : heirCatalogue) {
-        if (row.hasCountBox() && row.kind != HeirKind::Wife && input.isPresent(row.kind) &&
-            !isWellFormedCount(input.count[row.kind])) {
-            return messages::enterAWholeNumber;
-        }
-    }
-    if (!allAsciiDigits(input.estate)) {
+    if (malformedCount || !allAsciiDigits(input.estate)) {
         return messages::enterAWholeNumber;
     }
     if (!std::isfinite(digitsValue(input.estate))) {

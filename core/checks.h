@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -35,6 +36,18 @@ std::optional<std::string_view> checkCaseInput(const CaseInput& input);
 // Decimal digits as a double, rounded to nearest; an infinity when they exceed a double, NaN when
 // the text is not digits.
 inline double digitsValue(std::string_view digits) {
+    // Up to 15 digits the number is below 2^53, where a double holds every whole number exactly.
+    if (!digits.empty() && digits.size() <= 15) {
+        std::uint64_t whole = 0;
+        bool allDigits = true;
+        for (const char c : digits) {
+            allDigits = allDigits && c >= '0' && c <= '9';
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        if (allDigits) {
+            return static_cast<double>(whole);
+        }
+    }
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec == std::errc::result_out_of_range) {
