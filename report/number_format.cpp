@@ -35,6 +35,52 @@ char* put(char* out, std::string_view text) {
     return out + text.size();
 }
 
+char* putSeparator(char* out, const NumberFormat& format) {
+    if (format.decimalSeparator.size() == 1) {
+        *out = format.decimalSeparator.front();
+        return out + 1;
+    }
+    return put(out, format.decimalSeparator);
+}
+
+// The `count` lowest decimal digits of n, leading zeros included.
+char* putDigits(char* out, std::uint64_t n, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return out + count;
+}
+
+// How many decimal digits n has (at least one).
+int digitCount(std::uint64_t n) {
+    int count = 1;
+    while (count < 19 && n >= powersOfTen[count]) {
+        ++count;
+    }
+    return count;
+}
+
+// n × 10^-decimals, written as the fixed form writes it: the whole part, then the separator and
+// the decimals without their trailing zeros, or no separator when they are all zeros.
+char* putScaled(char* out, bool negative, std::uint64_t n, int decimals,
+                const NumberFormat& format) {
+    while (decimals > 0 && n % 10 == 0) {
+        n /= 10;
+        --decimals;
+    }
+    if (negative) {
+        *out++ = '-';
+    }
+    const std::uint64_t whole = n / powersOfTen[decimals];
+    out = putDigits(out, whole, digitCount(whole));
+    if (decimals > 0) {
+        out = putSeparator(out, format);
+        out = putDigits(out, n % powersOfTen[decimals], decimals);
+    }
+    return out;
+}
+
 // The fixed form of a double that is not whole, 1e-4 <= |value| < 10^digits, with `digits`
 // significant digits rounded to nearest (a tie to even) from its exact binary value, trailing zeros
 // dropped, as the general conversion writes it. Nothing, with nothing written, when the rounding
@@ -68,36 +114,24 @@ char* writeFixedText(char* out, double value, int digits, const NumberFormat& fo
         n = powersOfTen[digits - 1];
         ++e;
     }
-    // Without its trailing zeros (at most digits - 1 of them).
-    int length = digits;
-    for (const int zeros : {8, 4, 2, 1}) {
-        if (n % powersOfTen[zeros] == 0) {
-            n /= powersOfTen[zeros];
-            length -= zeros;
-        }
+    const int decimals = digits - 1 - e;
+    if (decimals <= digits - 1) {
+        return putScaled(out, value < 0, n, decimals, format);
     }
-    char text[20];
-    std::to_chars(text, text + sizeof text, n);
+    // Below 1: a zero, the separator and the zeros before the first digit.
     if (value < 0) {
         *out++ = '-';
     }
-    if (e >= 0) {
-        const int whole = e + 1;
-        if (length <= whole) {
-            out = put(out, {text, static_cast<std::size_t>(length)});
-            out = std::fill_n(out, whole - length, '0');
-        } else {
-            out = put(out, {text, static_cast<std::size_t>(whole)});
-            out = put(out, format.decimalSeparator);
-            out = put(out, {text + whole, static_cast<std::size_t>(length - whole)});
-        }
-    } else {
-        *out++ = '0';
-        out = put(out, format.decimalSeparator);
-        out = std::fill_n(out, -e - 1, '0');
-        out = put(out, {text, static_cast<std::size_t>(length)});
+    *out++ = '0';
+    out = putSeparator(out, format);
+    out = std::fill_n(out, -e - 1, '0');
+    std::uint64_t shown = n;
+    int length = digits;
+    while (shown % 10 == 0) {
+        shown /= 10;
+        --length;
     }
-    return out;
+    return putDigits(out, shown, length);
 }
 
 // The general form with N significant digits is the legacy conversion's own: it switches to the
@@ -116,6 +150,15 @@ char* writeGeneralText(char* out, double value, int significantDigits, const Num
     const double wholeLimit = tenTo[significantDigits - lowestPower];
     if (size < wholeLimit && value == wholeBelow(value)) {
         return std::to_chars(out, out + maxDigitsText, static_cast<long long>(value)).ptr;
+    }
+    // The double nearest to a number of hundred-thousandths k / 10^5 from 10^-4 to 10^10 (the cut
+    // percentages and shares are thousandths) is written as that decimal: it has at most 15
+    // digits, and no other decimal of 15 digits lies as close to the double.
+    if (significantDigits == 15 && size >= tenTo[0] && size < tenTo[10 - lowestPower]) {
+        const double k = nearestWhole(size * 1e5);
+        if (k / 1e5 == size) {
+            return putScaled(out, value < 0, static_cast<std::uint64_t>(k), 5, format);
+        }
     }
     if (size >= tenTo[0] && size < wholeLimit) {
         if (char* end = writeFixedText(out, value, significantDigits, format)) {
