@@ -7,6 +7,10 @@
 
 #include "core/calculation.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nasibar::tools {
 
 namespace {
@@ -62,6 +66,42 @@ constexpr std::array<ByteKind, 256> byteKinds = [] {
     return kinds;
 }();
 
+#if defined(__SSE2__)
+constexpr std::size_t blockSize = 16;
+
+// Sixteen bytes at once, the first of them at the start of a character: how many of them
+// lengthAsItIs may step over, all of them plain ASCII or sequences of two bytes (C2 to DF, then a
+// continuation byte); 0 when some byte needs a closer look.
+std::size_t blockAsItIs(const char* bytes) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const auto all = [](int byte) { return _mm_set1_epi8(static_cast<char>(byte)); };
+    const auto masked = [&](int mask, int value) {
+        return _mm_cmpeq_epi8(_mm_and_si128(b, all(mask)), all(value));
+    };
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(b, all(0x1F)), b);  // 00 to 1F
+    const __m128i quote = _mm_cmpeq_epi8(b, all('"'));
+    const __m128i backslash = _mm_cmpeq_epi8(b, all('\\'));
+    const __m128i longer = _mm_cmpeq_epi8(_mm_max_epu8(b, all(0xE0)), b);  // E0 to FF
+    const __m128i overlong = masked(0xFE, 0xC0);                           // C0, C1
+    const __m128i bad = _mm_or_si128(_mm_or_si128(_mm_or_si128(control, quote), backslash),
+                                     _mm_or_si128(longer, overlong));
+    const auto lead = static_cast<unsigned>(_mm_movemask_epi8(masked(0xE0, 0xC0)));
+    const auto continuation = static_cast<unsigned>(_mm_movemask_epi8(masked(0xC0, 0x80)));
+    // Each continuation byte follows a lead byte, and each lead byte but the last is followed by
+    // one.
+    if (_mm_movemask_epi8(bad) != 0 || continuation != ((lead << 1) & 0xFFFF)) {
+        return 0;
+    }
+    return lead & 0x8000 ? blockSize - 1 : blockSize;  // a last lead byte waits for the next block
+}
+#else
+constexpr std::size_t blockSize = 0;
+
+std::size_t blockAsItIs(const char*) {
+    return 0;
+}
+#endif
+
 // The length of the start of `text` that the library writes as it is: up to its end, or to the
 // first character that it escapes or that this writer does not know to be well-formed.
 std::size_t lengthAsItIs(std::string_view text) {
@@ -70,6 +110,12 @@ std::size_t lengthAsItIs(std::string_view text) {
     };
     std::size_t at = 0;
     while (at < text.size()) {
+        if (blockSize != 0 && text.size() - at >= blockSize) {
+            if (const std::size_t block = blockAsItIs(text.data() + at)) {
+                at += block;
+                continue;
+            }
+        }
         switch (kind(at)) {
             case ByteKind::Plain:
                 at += 1;
