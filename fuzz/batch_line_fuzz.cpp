@@ -1,85 +1,97 @@
 // Arbitrary bytes as the standard input of nasibar-report --batch: one or more case lines, read
 // as words, computed and written as JSON on a fresh record each. Whatever the bytes, nothing may
-// crash, leak or trip a sanitizer, and the answers must keep the batch's own promises: at most
-// one line out for every line in, each a JSON object that either names an error or holds the
-// five keys of a result.
+// crash, leak or trip a sanitizer, and the batch's answers, short ways and all, must be exactly
+// those of the plain way: every line split into its words and read by the parser, the case
+// computed on a fresh record, the object written whole by the JSON library.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "report/number_format.h"
 #include "tools/batch.h"
+#include "tools/case_output.h"
 #include "tools/case_words.h"
 
 namespace {
 
-void fail(const char* what, std::string_view line) {
-    std::fprintf(stderr, "batch answer %s: %.*s\n", what, static_cast<int>(line.size()),
-                 line.data());
-    std::abort();
+using Json = nlohmann::ordered_json;
+
+std::string written(const Json& object) {
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool isResult(const nlohmann::json& object) {
-    static constexpr const char* keys[] = {"message", "report", "base", "awl", "awlLabelsVisible"};
-    if (object.size() != std::size(keys)) {
-        return false;
+// The answer to one line the plain way, "\n" included; empty for a line without words.
+std::string plainAnswer(std::string_view line, nasibar::tools::CaseWordsReader& reader,
+                        const nasibar::NumberFormat& format) {
+    using namespace nasibar::tools;
+    const QStringList words = batchLineWords(line);
+    if (words.isEmpty()) {
+        return {};
     }
-    for (const char* key : keys) {
-        if (!object.contains(key)) {
-            return false;
-        }
+    const auto read = reader.read(words);
+    Json object;
+    if (const auto* error = std::get_if<WordsError>(&read)) {
+        object["error"] = error->message;
+    } else if (const auto& request = std::get<CaseRequest>(read); request.batch) {
+        object["error"] = "'--batch': not a word of a batch line";
+    } else if (request.help) {
+        object["error"] = "'--help': not a word of a batch line";
+    } else {
+        const CaseOutcome outcome = calculateFresh(
+            request.input,
+            request.decimalSeparator ? nasibar::NumberFormat{*request.decimalSeparator} : format);
+        object["message"] = outcome.message ? Json(std::string(*outcome.message)) : Json(nullptr);
+        object["report"] = outcome.results.report;
+        object["base"] = outcome.results.base;
+        object["awl"] = outcome.results.awl;
+        object["awlLabelsVisible"] = outcome.results.awlLabelsVisible;
     }
-    return (object["message"].is_null() || object["message"].is_string()) &&
-           object["report"].is_string() && object["base"].is_string() &&
-           object["awl"].is_string() && object["awlLabelsVisible"].is_boolean();
+    return written(object) + '\n';
 }
 
-void checkAnswers(std::string_view input, std::string_view output) {
-    const auto lines = [](std::string_view text) {
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n' || i + 1 == text.size()) {
-                ++count;
-            }
+// Every line of `input` answered the plain way: lines end at "\n", and one "\r" before it goes.
+std::string plainAnswers(std::string_view input, const nasibar::NumberFormat& format) {
+    nasibar::tools::CaseWordsReader reader;
+    std::string answers;
+    while (!input.empty()) {
+        const std::size_t end = input.find('\n');
+        std::string_view line = input.substr(0, end);
+        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
         }
-        return count;
-    };
-    if (lines(output) > lines(input)) {
-        fail("has more lines than the input", output);
+        answers += plainAnswer(line, reader, format);
     }
-    if (!output.empty() && output.back() != '\n') {
-        fail("does not end its last line", output);
-    }
-    while (!output.empty()) {
-        const std::size_t end = output.find('\n');
-        const std::string_view line = output.substr(0, end);
-        output.remove_prefix(end + 1);
-        const auto object = nlohmann::json::parse(line, nullptr, false);
-        if (!object.is_object()) {
-            fail("is not a JSON object", line);
-        }
-        const bool isError =
-            object.size() == 1 && object.contains("error") && object["error"].is_string();
-        if (!isError && !isResult(object)) {
-            fail("is neither an error nor a result", line);
-        }
-    }
+    return answers;
+}
+
+void printText(const char* what, std::string_view text) {
+    std::fprintf(stderr, "%s (%zu bytes):\n%.*s\n", what, text.size(),
+                 static_cast<int>(text.size()), text.data());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(input);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const nasibar::NumberFormat format{"."};
+
+    std::istringstream in{std::string(input)};
     std::ostringstream out;
     nasibar::tools::CaseWordsReader reader;
-    nasibar::tools::runBatch(in, out, reader, nasibar::NumberFormat{"."});
-    checkAnswers(input, out.view());
+    nasibar::tools::runBatch(in, out, reader, format);
+
+    const std::string expected = plainAnswers(input, format);
+    if (out.view() != expected) {
+        printText("the batch answered", out.view());
+        printText("the plain way answers", expected);
+        std::abort();
+    }
     return 0;
 }
