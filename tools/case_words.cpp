@@ -1,9 +1,17 @@
 #include "tools/case_words.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/heir_catalogue.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace nasibar::tools {
 
@@ -144,36 +152,124 @@ std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& w
 
 namespace {
 
-constexpr bool isBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+// The words of a plain line, where it has no more than `maxWords` of them.
+struct PlainWords {
+    static constexpr std::size_t maxWords = 96;
+    std::array<std::string_view, maxWords> items;
+    std::size_t count = 0;
+};
+
+// A group of up to 64 bytes of a line: which are blanks (as batchLineWords has them: the space and
+// TAB to CR), and whether any of them makes the line unusual (a byte above ASCII, a double quote).
+// Bits beyond the line are blanks.
+struct ByteGroup {
+    std::uint64_t blanks = 0;
+    bool unusual = false;
+};
+
+ByteGroup byteGroup(const char* bytes, std::size_t size) {
+    ByteGroup group;
+#if defined(__SSE2__)
+    char padded[64];
+    if (size < 64) {
+        std::memset(padded, ' ', sizeof padded);
+        std::memcpy(padded, bytes, size);
+        bytes = padded;
+    }
+    const auto all = [](char c) { return _mm_set1_epi8(c); };
+    unsigned unusual = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+        // TAB to CR: b - 9 below 5, as unsigned bytes
+        const __m128i control = _mm_sub_epi8(b, all('\t'));
+        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, all(' ')),
+                                           _mm_cmpeq_epi8(_mm_min_epu8(control, all(4)), control));
+        group.blanks |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(blank)))
+                        << (16 * i);
+        unusual |= static_cast<unsigned>(_mm_movemask_epi8(b)) |
+                   static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, all('"'))));
+    }
+    group.unusual = unusual != 0;
+#else
+    group.blanks = size == 64 ? 0 : ~std::uint64_t{0} << size;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        group.blanks |= static_cast<std::uint64_t>(c == ' ' || (c >= '\t' && c <= '\r')) << i;
+        group.unusual |= static_cast<unsigned char>(c) >= 0x80 || c == '"';
+    }
+#endif
+    return group;
 }
 
-// The words of a plain line one after another, split as batchLineWords splits it.
-class PlainWords {
-  public:
-    explicit PlainWords(std::string_view line) : line_(line) {}
-
-    // The next word, or the empty view after the last.
-    std::string_view next() {
-        while (at_ < line_.size() && isBlank(line_[at_])) {
-            ++at_;
+// The words of `line` as batchLineWords splits a line of ASCII without a double quote; false for
+// any other line, or one of more words than `words` holds.
+bool splitPlain(std::string_view line, PlainWords& words) {
+    words.count = 0;
+    bool inWord = false;
+    std::size_t wordStart = 0;
+    std::uint64_t previousWord = 0;  // the last byte of the previous group was in a word
+    for (std::size_t base = 0; base < line.size(); base += 64) {
+        const ByteGroup group =
+            byteGroup(line.data() + base, std::min<std::size_t>(64, line.size() - base));
+        if (group.unusual) {
+            return false;
         }
-        const std::size_t start = at_;
-        while (at_ < line_.size() && !isBlank(line_[at_])) {
-            ++at_;
+        const std::uint64_t inWords = ~group.blanks;
+        // Every bit where a word begins or ends.
+        for (std::uint64_t changes = inWords ^ ((inWords << 1) | previousWord); changes != 0;
+             changes &= changes - 1) {
+            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(changes));
+            if (!inWord) {
+                wordStart = at;
+            } else if (words.count == words.items.size()) {
+                return false;
+            } else {
+                words.items[words.count++] = line.substr(wordStart, at - wordStart);
+            }
+            inWord = !inWord;
         }
-        return line_.substr(start, at_ - start);
+        previousWord = inWords >> 63;
     }
+    if (inWord) {
+        if (words.count == words.items.size()) {
+            return false;
+        }
+        words.items[words.count++] = line.substr(wordStart);
+    }
+    return true;
+}
 
-  private:
-    std::string_view line_;
-    std::size_t at_ = 0;
-};
+// The classes by their names: a table of open addressing over a hash of the name's length and its
+// first and last letters.
+constexpr std::size_t nameSlots = 64;
+
+constexpr std::size_t nameSlot(std::string_view name) {
+    return (name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 +
+            static_cast<unsigned char>(name.back())) %
+           nameSlots;
+}
+
+constexpr std::array<signed char, nameSlots> nameTable = [] {
+    std::array<signed char, nameSlots> table{};
+    table.fill(-1);
+    for (std::size_t i = 0; i < heirCatalogue.size(); ++i) {
+        std::size_t slot = nameSlot(heirCatalogue[i].name);
+        while (table[slot] >= 0) {
+            slot = (slot + 1) % nameSlots;
+        }
+        table[slot] = static_cast<signed char>(i);
+    }
+    return table;
+}();
 
 // The class named by `name`, or nothing.
 std::optional<HeirKind> plainClassNamed(std::string_view name) {
-    for (const auto& row : heirCatalogue) {
-        if (name == row.name) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    for (std::size_t slot = nameSlot(name); nameTable[slot] >= 0; slot = (slot + 1) % nameSlots) {
+        const auto& row = heirCatalogue[static_cast<std::size_t>(nameTable[slot])];
+        if (row.name == name) {
             return row.kind;
         }
     }
@@ -184,10 +280,12 @@ std::optional<HeirKind> plainClassNamed(std::string_view name) {
 
 CaseWordsReader::LineWords CaseWordsReader::readPlainLine(std::string_view line,
                                                           CaseRequest& request) {
-    for (const char c : line) {
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '"') {
-            return LineWords::Unusual;
-        }
+    thread_local PlainWords words;
+    if (!splitPlain(line, words)) {
+        return LineWords::Unusual;
+    }
+    if (words.count == 0) {
+        return LineWords::Blank;
     }
 
     request.input.present = {};
@@ -201,21 +299,16 @@ CaseWordsReader::LineWords CaseWordsReader::readPlainLine(std::string_view line,
     request.help = false;
     request.hasCaseWords = false;
 
-    // The positional words wait until every --count has been typed.
-    constexpr std::size_t maxPositional = 64;
-    std::array<std::string_view, maxPositional> positional;
-    std::size_t positionalCount = 0;
-
-    PlainWords words(line);
-    bool any = false;
-    for (std::string_view word = words.next(); !word.empty(); word = words.next()) {
-        any = true;
-        if (!word.starts_with("--")) {
-            if (word.starts_with('-') || positionalCount == maxPositional) {
-                return LineWords::Unusual;
-            }
-            positional[positionalCount++] = word;
+    // The options first: every --count is typed before the positional words.
+    bool positional = false;
+    for (std::size_t i = 0; i < words.count; ++i) {
+        const std::string_view word = words.items[i];
+        if (word[0] != '-') {
+            positional = true;
             continue;
+        }
+        if (word.size() < 2 || word[1] != '-') {
+            return LineWords::Unusual;  // "-" and the short options
         }
         std::string_view name = word.substr(2);
         std::optional<std::string_view> value;
@@ -234,10 +327,11 @@ CaseWordsReader::LineWords CaseWordsReader::readPlainLine(std::string_view line,
             return LineWords::Unusual;  // --batch, --help, unknown options, "--"
         }
         if (!value) {
-            value = words.next();
-            if (value->empty() || value->starts_with('-')) {
+            if (++i == words.count || words.items[i][0] == '-') {
                 return LineWords::Unusual;
             }
+            value = words.items[i];
+            words.items[i] = {};  // a value, not a positional word
         }
         if (name == "estate") {
             request.input.estate = *value;
@@ -260,12 +354,15 @@ CaseWordsReader::LineWords CaseWordsReader::readPlainLine(std::string_view line,
             request.hasCaseWords = true;
         }
     }
-    if (!any) {
-        return LineWords::Blank;
+    if (!positional) {
+        return LineWords::Read;
     }
 
-    for (std::size_t i = 0; i < positionalCount; ++i) {
-        const std::string_view word = positional[i];
+    for (std::size_t i = 0; i < words.count; ++i) {
+        const std::string_view word = words.items[i];
+        if (word.empty() || word[0] == '-') {
+            continue;
+        }
         const auto equals = word.find('=');
         const std::optional<HeirKind> kind = plainClassNamed(word.substr(0, equals));
         if (!kind) {
