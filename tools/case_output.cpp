@@ -7,7 +7,9 @@
 
 #include "core/calculation.h"
 
-#if defined(__SSE2__)
+// Where the processor has SSE2, sixteen bytes are looked at in one step; NASIBAR_PORTABLE_BYTES
+// keeps to one byte at a time, as elsewhere, so that the tests can check both ways here.
+#if defined(__SSE2__) && !defined(NASIBAR_PORTABLE_BYTES)
 #include <emmintrin.h>
 #endif
 
@@ -66,7 +68,7 @@ constexpr std::array<ByteKind, 256> byteKinds = [] {
     return kinds;
 }();
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(NASIBAR_PORTABLE_BYTES)
 constexpr std::size_t blockSize = 16;
 
 // Sixteen bytes at once, the first of them at the start of a character: how many of them

@@ -9,7 +9,9 @@
 
 #include "core/heir_catalogue.h"
 
-#if defined(__SSE2__)
+// Where the processor has SSE2, sixteen bytes are looked at in one step; NASIBAR_PORTABLE_BYTES
+// keeps to one byte at a time, as elsewhere, so that the tests can check both ways here.
+#if defined(__SSE2__) && !defined(NASIBAR_PORTABLE_BYTES)
 #include <emmintrin.h>
 #endif
 
@@ -169,7 +171,7 @@ struct ByteGroup {
 
 ByteGroup byteGroup(const char* bytes, std::size_t size) {
     ByteGroup group;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(NASIBAR_PORTABLE_BYTES)
     char padded[64];
     if (size < 64) {
         std::memset(padded, ' ', sizeof padded);
