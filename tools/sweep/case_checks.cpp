@@ -56,7 +56,10 @@ std::optional<std::string> difference(const CaseState& a, const CaseState& b,
         const HeirResult& x = a.heir(kind);
         const HeirResult& y = b.heir(kind);
         const auto field = [&](const char* what) { return name(kind) + "." + what; };
-        if ((withEveryVerdict || !reportMayReplaceVerdict(kind)) && x.verdict != y.verdict) {
+        const bool sameVerdict =
+            (x.verdict.data() == y.verdict.data() && x.verdict.size() == y.verdict.size()) ||
+            x.verdict == y.verdict;
+        if ((withEveryVerdict || !reportMayReplaceVerdict(kind)) && !sameVerdict) {
             return field("verdict");
         }
         if (!same(x.share, y.share)) {
@@ -183,7 +186,7 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
     heirs_ = heirCount(n);
     tally_ = &tally;
     ++tally.cases;
-    fillInput(n, input_);
+    input_ = &inputs_.show(n);
 
     // A freshly started program: an untouched case record, empty boxes, one blank in the awl box
     // and the awl labels hidden.
@@ -195,7 +198,7 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
 
     std::optional<std::string_view> message;
     try {
-        message = runCalculation(input_, state_, view_, format_);
+        message = runCalculation(*input_, state_, view_, format_);
     } catch (const std::exception& e) {
         fail(Assertion::Runs, [&] { return std::string("throws: ") + e.what(); });
         return;
@@ -219,12 +222,22 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
         return;
     }
 
-    CaseValue firstCount;
-    CaseValue firstBase;
-    if (!runStaged(firstCount, firstBase)) {
+    const bool notice = checkReport();
+
+    // The remainder is never handed out twice: an increase must be there before any remainder is
+    // dealt out. Only where the notice shows does the first count matter, so only there (and on
+    // every case when the reports are compared) is the case run a second time, stage by stage.
+    if (!notice && !compareReports_) {
         return;
     }
-    checkReport(firstCount, firstBase);
+    CaseValue firstCount;
+    CaseValue firstBase;
+    if (runStaged(firstCount, firstBase) && notice && !(firstCount > firstBase)) {
+        fail(Assertion::AwlFromFirstCount, [&] {
+            return "the awl notice shows, but the first count " + text(firstCount.toDouble()) +
+                   " does not exceed the base " + text(firstBase.toDouble());
+        });
+    }
 }
 
 // The calculation once more, stage by stage as runCalculation runs it, on a second record: the
@@ -241,19 +254,19 @@ bool CaseChecker::runStaged(CaseValue& firstCount, CaseValue& firstBase) {
         stagedView_.clearReport();
         stagedView_.setBaseBox("");
         stagedView_.setAwlBox("");
-        startCalculation(staged_, input_);
-        deriveCaseFlags(staged_, input_);
-        runRuleSections(staged_, input_);
-        if (computeBase(staged_, input_)) {
-            convertToShares(staged_, input_);
+        startCalculation(staged_, *input_);
+        deriveCaseFlags(staged_, *input_);
+        runRuleSections(staged_, *input_);
+        if (computeBase(staged_, *input_)) {
+            convertToShares(staged_, *input_);
         }
         countShares(staged_);
         firstCount = staged_.totalShares;
         firstBase = staged_.base;
-        settleResidue(staged_, input_);
-        announceAwl(staged_, input_, stagedView_);
+        settleResidue(staged_, *input_);
+        announceAwl(staged_, *input_, stagedView_);
         if (compareReports_) {
-            writeReport(staged_, input_, stagedView_, format_);
+            writeReport(staged_, *input_, stagedView_, format_);
         }
     } catch (const std::exception& e) {
         fail(Assertion::Runs, [&] { return std::string("the staged run throws: ") + e.what(); });
@@ -283,7 +296,7 @@ std::string CaseChecker::stagedDifference() const {
     return "the record differs in " + difference(state_, staged_, compareReports_).value_or("?");
 }
 
-void CaseChecker::checkReport(const CaseValue& firstCount, const CaseValue& firstBase) {
+bool CaseChecker::checkReport() {
     readReport(view_.report, state_, lines_);
 
     // Which classes have a line, and what the lines with numbers hold.
@@ -357,7 +370,7 @@ void CaseChecker::checkReport(const CaseValue& firstCount, const CaseValue& firs
     }
 
     // The base box.
-    const bool siblingsAlone = fullSiblingsAlone(state_, input_);
+    const bool siblingsAlone = fullSiblingsAlone(state_, *input_);
     if (!anyNumbers) {
         if (!view_.base.empty()) {
             fail(Assertion::BaseBox, [&] {
@@ -384,7 +397,7 @@ void CaseChecker::checkReport(const CaseValue& firstCount, const CaseValue& firs
 
     // Every present class has its line, but where another class's line speaks for it.
     for (const HeirKind kind : allHeirKinds) {
-        if (!input_.isPresent(kind) || hasLine[kind]) {
+        if (!input_->isPresent(kind) || hasLine[kind]) {
             continue;
         }
         const HeirResult& h = state_.heir(kind);
@@ -409,7 +422,7 @@ void CaseChecker::checkReport(const CaseValue& firstCount, const CaseValue& firs
 
     // No line for an absent class.
     for (const ReportLine& line : lines_) {
-        if (line.hasClass && !input_.isPresent(line.kind)) {
+        if (line.hasClass && !input_->isPresent(line.kind)) {
             fail(Assertion::AbsentHasNoLine,
                  [&] { return name(line.kind) + " is absent, yet " + quoted(line.text); });
             break;
@@ -443,14 +456,7 @@ void CaseChecker::checkReport(const CaseValue& firstCount, const CaseValue& firs
                    (notice ? " with the awl notice" : " without the awl notice");
         });
     }
-
-    // The remainder is never handed out twice: an increase must be there before any remainder is.
-    if (notice && !(firstCount > firstBase)) {
-        fail(Assertion::AwlFromFirstCount, [&] {
-            return "the awl notice shows, but the first count " + text(firstCount.toDouble()) +
-                   " does not exceed the base " + text(firstBase.toDouble());
-        });
-    }
+    return notice;
 }
 
 }  // namespace nasibar::sweep

@@ -76,9 +76,10 @@ struct Tally {
 // case to case so that a case allocates nothing.
 class CaseChecker {
   public:
-    // With `compareReports` the staged run also writes its report, which must be the calculation's
-    // byte for byte; without it the staged run stops before the report and the two case records are
-    // compared instead (the report being written from the record alone).
+    // The stage-by-stage run, which gives the first count of the shares, is made where the awl
+    // notice shows, and its case record compared with the calculation's (the report is written from
+    // the record alone). With `compareReports` it is made for every case and also writes its
+    // report, which must be the calculation's byte for byte.
     explicit CaseChecker(bool compareReports) : compareReports_(compareReports) {}
 
     void check(CaseNumber n, Tally& tally);
@@ -90,11 +91,13 @@ class CaseChecker {
 
     bool runStaged(CaseValue& firstCount, CaseValue& firstBase);
     std::string stagedDifference() const;
-    void checkReport(const CaseValue& firstCount, const CaseValue& firstBase);
+    // The assertions on the report and the boxes; true when the awl notice shows.
+    bool checkReport();
 
     const bool compareReports_;
     const NumberFormat format_{};
-    CaseInput input_;
+    CaseInputs inputs_;
+    const CaseInput* input_ = nullptr;
     CaseState state_;
     CaseState staged_;
     ResultsRecord view_;

@@ -8,36 +8,59 @@ int heirCount(CaseNumber n) {
     return std::popcount(classSet(n)) + (spouse(n) == Spouse::None ? 0 : 1);
 }
 
-void fillInput(CaseNumber n, CaseInput& input) {
-    const std::uint32_t set = classSet(n);
-    const char* const count = countsAreTwo(n) ? "2" : "1";
-    for (int i = 0; i < checkBoxClasses; ++i) {
-        const auto kind = static_cast<HeirKind>(i);
-        const bool on = ((set >> i) & 1u) != 0;
-        input.present[kind] = on;
-        if (on && catalogueRow(kind).hasCountBox()) {
-            input.count[kind] = count;
-        } else {
-            input.count[kind].clear();
+namespace {
+
+// A count box holds `digit`, or nothing when `digit` is 0; only a box that changes is written.
+void setCount(std::string& box, char digit) {
+    if (digit == 0) {
+        if (!box.empty()) {
+            box.clear();
         }
+    } else if (box.size() != 1 || box[0] != digit) {
+        box.assign(1, digit);
     }
-    const Spouse s = spouse(n);
-    input.present[HeirKind::Husband] = s == Spouse::Husband;
-    input.count[HeirKind::Husband].clear();
-    input.present[HeirKind::Wife] = s == Spouse::OneWife || s == Spouse::TwoWives;
-    if (s == Spouse::OneWife) {
-        input.count[HeirKind::Wife] = "1";
-    } else if (s == Spouse::TwoWives) {
-        input.count[HeirKind::Wife] = "2";
-    } else {
-        input.count[HeirKind::Wife].clear();
+}
+
+}  // namespace
+
+CaseInputs::CaseInputs() {
+    input_.estate = "1000";
+}
+
+void CaseInputs::setClass(int i, bool on, char count) {
+    const auto kind = static_cast<HeirKind>(i);
+    input_.present[kind] = on;
+    setCount(input_.count[kind], on && catalogueRow(kind).hasCountBox() ? count : 0);
+}
+
+void CaseInputs::setSpouse(Spouse s) {
+    input_.present[HeirKind::Husband] = s == Spouse::Husband;
+    input_.present[HeirKind::Wife] = s == Spouse::OneWife || s == Spouse::TwoWives;
+    setCount(input_.count[HeirKind::Wife],
+             s == Spouse::OneWife ? '1' : (s == Spouse::TwoWives ? '2' : 0));
+}
+
+const CaseInput& CaseInputs::show(CaseNumber n) {
+    const CaseNumber changed = n ^ current_;
+    const std::uint32_t set = classSet(n);
+    const char count = countsAreTwo(n) ? '2' : '1';
+    // The classes ticked or unticked, and every present class when the counts change.
+    std::uint32_t touched = classSet(changed) | (countsAreTwo(changed) ? set : 0u);
+    while (touched != 0) {
+        const int i = std::countr_zero(touched);
+        touched &= touched - 1;
+        setClass(i, ((set >> i) & 1u) != 0, count);
     }
-    input.estate = "1000";
+    if (spouse(changed) != Spouse::None) {
+        setSpouse(spouse(n));
+    }
+    current_ = n;
+    return input_;
 }
 
 std::string caseWords(CaseNumber n) {
-    CaseInput input;
-    fillInput(n, input);
+    CaseInputs inputs;
+    const CaseInput& input = inputs.show(n);
     std::string words = "--estate " + input.estate;
     // The spouse first, then the check boxes in the order of the catalogue.
     const auto add = [&](HeirKind kind) {

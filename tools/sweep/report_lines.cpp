@@ -1,6 +1,7 @@
 #include "tools/sweep/report_lines.h"
 
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 namespace nasibar::sweep {
@@ -17,16 +18,55 @@ constexpr std::string_view sharesWord = "أسهم ---> ";
 constexpr std::string_view percentWord = "% بالمائة";
 constexpr std::string_view dinarWord = "دينار";
 
-bool consume(std::string_view& text, std::string_view piece) {
-    if (!text.starts_with(piece)) {
+// The text begins with `piece`; its first byte is tested before the rest is compared.
+inline bool beginsWith(std::string_view text, std::string_view piece) {
+    return piece.empty() || (text.size() >= piece.size() && text[0] == piece[0] &&
+                             text.compare(0, piece.size(), piece) == 0);
+}
+
+inline bool consume(std::string_view& text, std::string_view piece) {
+    if (!beginsWith(text, piece)) {
         return false;
     }
     text.remove_prefix(piece.size());
     return true;
 }
 
-// A number up to `end`, and `end` itself.
+constexpr double powersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                  1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+// A number up to `end`, and `end` itself. Most numbers are a few digits with at most three
+// decimals: those are read in the same pass that finds their end, to within a unit in the last
+// place; any other text goes to the general reader.
 bool numberBefore(std::string_view& text, std::string_view end, double& value) {
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;
+    int decimals = -1;  // no point yet
+    std::size_t i = 0;
+    for (; i < text.size() && i < 18; ++i) {  // at most 17 digits, which 64 bits hold
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            const auto d = static_cast<std::uint64_t>(c - '0');
+            if (decimals < 0) {
+                whole = whole * 10 + d;
+            } else {
+                fraction = fraction * 10 + d;
+                ++decimals;
+            }
+        } else if (c == '.' && decimals < 0 && i > 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (i > 0 && decimals != 0 && beginsWith(text.substr(i), end)) {
+        value = static_cast<double>(whole);
+        if (decimals > 0) {
+            value += static_cast<double>(fraction) / powersOfTen[decimals];
+        }
+        text.remove_prefix(i + end.size());
+        return true;
+    }
     const std::size_t at = text.find(end);
     if (at == std::string_view::npos || !readNumber(text.substr(0, at), value)) {
         return false;
@@ -35,7 +75,7 @@ bool numberBefore(std::string_view& text, std::string_view end, double& value) {
     return true;
 }
 
-// What follows the first arrow of a line with numbers:
+// What follows the arrow after the verdict on a line with numbers:
 //   " ( " shares ")" "أسهم ---> " ["--->"] percentage "% بالمائة" ["--->" amount "دينار"]
 // `extraArrow` tells whether the son's daughter's extra arrow was there.
 bool readNumbers(std::string_view tail, ReportLine& line, bool& extraArrow) {
@@ -58,50 +98,64 @@ bool readNumbers(std::string_view tail, ReportLine& line, bool& extraArrow) {
     return true;
 }
 
-// The line begins with the class's verdict: the whole line for a verdict line; for a line with
-// numbers, the text before its first arrow is the verdict, or the verdict and one blank.
-bool beginsWithVerdict(const ReportLine& line, std::string_view head, std::string_view verdict) {
-    if (!line.withNumbers) {
-        return line.text == verdict;
-    }
-    return head == verdict ||
-           (head.size() == verdict.size() + 1 && head.starts_with(verdict) && head.back() == ' ');
-}
-
 void readLine(ReportLine& line, const CaseState& state, std::size_t& nextBlock) {
     const std::string_view text = line.text;
-    if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos) {
+    if (text.find('\n') != std::string_view::npos) {
         line.fault = FormFault::LineBreakInside;
     }
 
-    const std::size_t firstArrow = text.find(arrow);
-    line.withNumbers = firstArrow != std::string_view::npos;
-    const std::string_view head = line.withNumbers ? text.substr(0, firstArrow) : text;
-    bool extraArrow = false;
-    if (line.withNumbers) {
-        line.numbersRead = readNumbers(text.substr(firstArrow + arrow.size()), line, extraArrow);
-    }
-
-    // The lines follow the report's order of the classes; each class writes at most one.
+    // The lines follow the report's order of the classes, each class writing at most one: the
+    // line is the class's verdict alone, or its verdict and an arrow ("--->" for the father,
+    // " --->" for every other class) and the numbers.
+    std::string_view tail;  // what follows the verdict's arrow
+    bool blankBeforeArrow = false;
     for (std::size_t block = nextBlock; block < reportOrder.size(); ++block) {
         const HeirKind kind = reportOrder[block];
-        if (beginsWithVerdict(line, head, state.heir(kind).verdict)) {
+        const std::string_view verdict = state.heir(kind).verdict;
+        // An absent class has no verdict; what may follow one is only an arrow.
+        if (verdict.empty() ? !text.empty() && text[0] != ' ' && text[0] != '-'
+                            : !beginsWith(text, verdict)) {
+            continue;
+        }
+        std::string_view rest = text.substr(verdict.size());
+        const bool alone = rest.empty();
+        blankBeforeArrow = consume(rest, " ");
+        const bool arrowFollows = consume(rest, arrow);
+        if (alone || arrowFollows) {
             line.hasClass = true;
             line.kind = kind;
+            line.withNumbers = arrowFollows;
+            tail = rest;
             nextBlock = block + 1;
             break;
         }
     }
-
-    if (line.fault != FormFault::None || !line.withNumbers) {
+    if (!line.hasClass) {
+        // No class's line: its numbers, if any, follow its first arrow.
+        const std::size_t firstArrow = text.find(arrow);
+        line.withNumbers = firstArrow != std::string_view::npos;
+        if (line.withNumbers) {
+            bool extraArrow = false;
+            line.numbersRead =
+                readNumbers(text.substr(firstArrow + arrow.size()), line, extraArrow);
+        }
+        if (line.fault == FormFault::None && !text.empty()) {
+            line.fault = FormFault::NoClass;
+        }
         return;
     }
-    if (!line.hasClass) {
-        line.fault = FormFault::NoClass;
-    } else if (!line.numbersRead) {
+    if (!line.withNumbers) {
+        return;
+    }
+
+    bool extraArrow = false;
+    line.numbersRead = readNumbers(tail, line, extraArrow);
+    if (line.fault != FormFault::None) {
+        return;
+    }
+    if (!line.numbersRead) {
         line.fault = FormFault::BrokenNumbers;
-    } else if (head.size() !=
-               state.heir(line.kind).verdict.size() + (line.kind == HeirKind::Father ? 0 : 1)) {
+    } else if (blankBeforeArrow == (line.kind == HeirKind::Father)) {
         line.fault = FormFault::Separator;
     } else if (extraArrow != (line.kind == HeirKind::SonsDaughter)) {
         line.fault = FormFault::ExtraArrow;
@@ -137,11 +191,21 @@ void readReport(std::string_view report, const CaseState& state, ReportLines& ou
             out.tooMany = true;
             return;
         }
-        const std::size_t end = report.find(lineBreak);
+        // The line ends at the next carriage return that a line feed follows; a carriage return
+        // without one stays within the line, as a break inside it.
+        std::size_t end = report.find('\r');
+        bool breakInside = false;
+        while (end != std::string_view::npos && !report.substr(end).starts_with(lineBreak)) {
+            breakInside = true;
+            end = report.find('\r', end + 1);
+        }
         ReportLine& line = out.lines[out.size++];
         line = ReportLine{};
         line.text = report.substr(0, end);
         readLine(line, state, nextBlock);
+        if (breakInside) {
+            line.fault = FormFault::LineBreakInside;
+        }
         if (end == std::string_view::npos) {
             return;
         }
