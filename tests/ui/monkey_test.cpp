@@ -31,6 +31,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/calculation.h"
@@ -102,10 +103,9 @@ bool changeRejects(const QString& text) {
     return !text.isEmpty() && units(text) < std::u16string_view(u"1");
 }
 
-// Where a box's text came from since it was last empty: only typed keys, or some pasted text too,
-// with the characters that pasting brought in.
+// Where a box's text came from since it was last empty: the characters that pastes brought in
+// (none when only keys were typed).
 struct Provenance {
-    bool pasted = false;
     QSet<QChar> pastedCharacters;
 };
 
@@ -486,10 +486,16 @@ class MonkeyTest : public QObject {
         QPushButton* button = form(window).control<QPushButton>(name);
         expect();
         if (random_->chance(30) && (button->focusPolicy() & Qt::TabFocus)) {
-            note(QStringLiteral("%1: Space on %2 \"%3\"")
-                     .arg(windowNames[window], name, button->text()));
+            // From the keyboard: the focus on the button, then Space, Enter or the keypad's Enter.
+            static const std::vector<std::tuple<Qt::Key, Qt::KeyboardModifiers, const char*>> keys{
+                {Qt::Key_Space, Qt::NoModifier, "Space"},
+                {Qt::Key_Return, Qt::NoModifier, "Enter"},
+                {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+            const auto& [key, modifiers, keyName] = random_->pick(keys);
+            note(QStringLiteral("%1: %2 on %3 \"%4\"")
+                     .arg(windowNames[window], keyName, name, button->text()));
             button->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(button, Qt::Key_Space);
+            QTest::keyClick(button, key, modifiers);
         } else {
             note(QStringLiteral("%1: click %2 \"%3\"")
                      .arg(windowNames[window], name, button->text()));
@@ -592,6 +598,7 @@ class MonkeyTest : public QObject {
 
     void typeKey(std::size_t slot, const KeySpec& key) {
         focusBox(slot);
+        edited_ = slot;
         const Slot& s = slots_[slot];
         const EditState state = editState(*s.box);
         note(QStringLiteral("entry: key %1 into %2 (text %3, cursor %4, selection %5+%6)")
@@ -651,6 +658,7 @@ class MonkeyTest : public QObject {
 
     // Pasted through the box's context menu: the keystroke filter never sees it.
     void paste(std::size_t slot) {
+        edited_ = slot;
         const Slot& s = slots_[slot];
         const EditState state = editState(*s.box);
         const QString clip = QGuiApplication::clipboard()->text();
@@ -697,7 +705,7 @@ class MonkeyTest : public QObject {
     void planCase() {
         std::vector<std::function<void()>> plan;
         if (random_->chance(60)) {
-            plan.push_back([this] { pressButton(Entry, "Command2", [this] { expectReset(); }); });
+            plan.push_back([this] { reset(); });
         }
         std::vector<HeirKind> kinds(allHeirKinds.begin(), allHeirKinds.end());
         const int classes = 1 + random_->below(4);
@@ -736,7 +744,103 @@ class MonkeyTest : public QObject {
         plan_.assign(plan.rbegin(), plan.rend());  // taken from the back
     }
 
-    // One random step among what the visible windows offer.
+    // ---- the steps a user can take, by the window that offers them ----
+
+    void enterProgram() {
+        pressButton(Title, "Command1", [this] {
+            model_.visible[Entry] = true;
+            model_.visible[Title] = false;
+        });
+    }
+    void closeTitle() {
+        closeWindow(Title, [this] { expectEnded(); });
+    }
+    void typeRandomKey() {
+        const std::size_t slot = pickSlot();
+        typeKey(slot, randomKey(*random_));
+    }
+    void pasteIntoRandomBox() { paste(pickSlot()); }
+    void clickIntoRandomBox() {
+        const std::size_t slot = pickSlot();
+        EntryBox* box = slots_[slot].box;
+        const QPoint at = randomPoint(box);
+        const bool twice = random_->chance(40);
+        note(QStringLiteral("entry: %1 %2 at %3,%4")
+                 .arg(twice ? "double-click" : "click", slots_[slot].name)
+                 .arg(at.x())
+                 .arg(at.y()));
+        if (twice) {
+            QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+        }
+    }
+    void tickRandomClass() {
+        tick(allHeirKinds[static_cast<std::size_t>(random_->below(heirKindCount))],
+             random_->chance(35));
+    }
+    void reset() {
+        pressButton(Entry, "Command2", [this] { expectReset(); });
+    }
+    void askExit() {
+        pressButton(Entry, "Command3", [this] { model_.visible[Exit] = true; });
+    }
+    void showInstructions() {
+        pressButton(Entry, "Command4", [this] { model_.visible[Instructions] = true; });
+    }
+    void closeEntry() {
+        closeWindow(Entry, [this] { model_.visible[Exit] = true; });
+    }
+    void typeWholeCase() {
+        planCase();
+        randomStep();
+    }
+    void backFromResults() {
+        pressButton(Results, "Command1", [this] { expectBackFromResults(); });
+    }
+    void print() {
+        pressButton(Results, "Command2", [] {});
+    }
+    void closeResults() {
+        closeWindow(Results, [this] { expectBackFromResults(); });
+    }
+    void backFromInstructions() {
+        pressButton(Instructions, "Command1", [this] { expectBackFromInstructions(); });
+    }
+    void closeInstructions() {
+        closeWindow(Instructions, [this] { expectBackFromInstructions(); });
+    }
+    void confirmExit() {
+        pressButton(Exit, "Command1", [this] { expectEnded(); });
+    }
+    void cancelExit() {
+        pressButton(Exit, "Command2", [this] { model_.visible[Exit] = false; });
+    }
+    void escapeExit() {
+        // Escape answers the exit confirmation with "لا", wherever its focus stands.
+        QWidget* window = windows()[Exit];
+        QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+        note(QStringLiteral("exit confirmation: Escape"));
+        model_.visible[Exit] = false;
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+    void closeExit() {
+        closeWindow(Exit, [this] { model_.visible[Exit] = false; });
+    }
+    void newClipboardText() {
+        const QString text = randomClipboardText(*random_);
+        note(QStringLiteral("clipboard: %1").arg(shown(text)));
+        QGuiApplication::clipboard()->setText(text);
+    }
+
+    using Step = void (MonkeyTest::*)();
+    struct Option {
+        int weight;
+        Step step;
+    };
+
+    // One random step among what the visible windows offer (a user copying text elsewhere
+    // whatever is shown), or the next step of a case being typed in.
     void randomStep() {
         if (!plan_.empty() && model_.visible[Entry]) {
             auto next = std::move(plan_.back());
@@ -745,106 +849,44 @@ class MonkeyTest : public QObject {
             return;
         }
         plan_.clear();
-        std::vector<std::pair<int, std::function<void()>>> options;
-        const auto& v = model_.visible;
-        if (v[Title]) {
-            options.push_back({10, [this] {
-                                   pressButton(Title, "Command1", [this] {
-                                       model_.visible[Entry] = true;
-                                       model_.visible[Title] = false;
-                                   });
-                               }});
-            options.push_back({1, [this] { closeWindow(Title, [this] { expectEnded(); }); }});
+        static const std::array<std::vector<Option>, windowCount> offered{{
+            {{10, &MonkeyTest::enterProgram}, {1, &MonkeyTest::closeTitle}},
+            {{50, &MonkeyTest::typeRandomKey},
+             {6, &MonkeyTest::pasteIntoRandomBox},
+             {3, &MonkeyTest::clickIntoRandomBox},
+             {12, &MonkeyTest::tickRandomClass},
+             {4, &MonkeyTest::calculate},
+             {2, &MonkeyTest::reset},
+             {1, &MonkeyTest::askExit},
+             {2, &MonkeyTest::showInstructions},
+             {1, &MonkeyTest::closeEntry},
+             {2, &MonkeyTest::typeWholeCase}},
+            {{6, &MonkeyTest::backFromResults},
+             {1, &MonkeyTest::print},
+             {1, &MonkeyTest::closeResults}},
+            {{3, &MonkeyTest::backFromInstructions}, {1, &MonkeyTest::closeInstructions}},
+            {{1, &MonkeyTest::confirmExit},
+             {2, &MonkeyTest::cancelExit},
+             {1, &MonkeyTest::escapeExit},
+             {1, &MonkeyTest::closeExit}},
+        }};
+        std::vector<Option> options{{3, &MonkeyTest::newClipboardText}};
+        for (int w = 0; w < windowCount; ++w) {
+            if (model_.visible[w]) {
+                options.insert(options.end(), offered[w].begin(), offered[w].end());
+            }
         }
-        if (v[Entry]) {
-            options.push_back({50, [this] {
-                                   std::size_t slot = pickSlot();
-                                   typeKey(slot, randomKey(*random_));
-                               }});
-            options.push_back({6, [this] { paste(pickSlot()); }});
-            options.push_back({3, [this] {
-                                   const std::size_t slot = pickSlot();
-                                   EntryBox* box = slots_[slot].box;
-                                   const QPoint at = randomPoint(box);
-                                   const bool twice = random_->chance(40);
-                                   note(
-                                       QStringLiteral("entry: %1 %2 at %3,%4")
-                                           .arg(twice ? "double-click" : "click", slots_[slot].name)
-                                           .arg(at.x())
-                                           .arg(at.y()));
-                                   if (twice) {
-                                       QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, at);
-                                   } else {
-                                       QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
-                                   }
-                               }});
-            options.push_back(
-                {12, [this] {
-                     tick(allHeirKinds[static_cast<std::size_t>(random_->below(heirKindCount))],
-                          random_->chance(35));
-                 }});
-            options.push_back({4, [this] { calculate(); }});
-            options.push_back(
-                {2, [this] { pressButton(Entry, "Command2", [this] { expectReset(); }); }});
-            options.push_back({1, [this] {
-                                   pressButton(Entry, "Command3",
-                                               [this] { model_.visible[Exit] = true; });
-                               }});
-            options.push_back({2, [this] {
-                                   pressButton(Entry, "Command4",
-                                               [this] { model_.visible[Instructions] = true; });
-                               }});
-            options.push_back(
-                {1, [this] { closeWindow(Entry, [this] { model_.visible[Exit] = true; }); }});
-            options.push_back({2, [this] {
-                                   planCase();
-                                   randomStep();
-                               }});
-        }
-        if (v[Results]) {
-            options.push_back({6, [this] {
-                                   pressButton(Results, "Command1",
-                                               [this] { expectBackFromResults(); });
-                               }});
-            options.push_back({1, [this] { pressButton(Results, "Command2", [] {}); }});
-            options.push_back(
-                {1, [this] { closeWindow(Results, [this] { expectBackFromResults(); }); }});
-        }
-        if (v[Instructions]) {
-            options.push_back({3, [this] {
-                                   pressButton(Instructions, "Command1",
-                                               [this] { expectBackFromInstructions(); });
-                               }});
-            options.push_back(
-                {1,
-                 [this] { closeWindow(Instructions, [this] { expectBackFromInstructions(); }); }});
-        }
-        if (v[Exit]) {
-            options.push_back(
-                {1, [this] { pressButton(Exit, "Command1", [this] { expectEnded(); }); }});
-            options.push_back({3, [this] {
-                                   pressButton(Exit, "Command2",
-                                               [this] { model_.visible[Exit] = false; });
-                               }});
-            options.push_back(
-                {1, [this] { closeWindow(Exit, [this] { model_.visible[Exit] = false; }); }});
-        }
-        options.push_back({3, [this] {
-                               const QString text = randomClipboardText(*random_);
-                               note(QStringLiteral("clipboard: %1").arg(shown(text)));
-                               QGuiApplication::clipboard()->setText(text);
-                           }});
         int total = 0;
-        for (const auto& option : options) {
-            total += option.first;
+        for (const Option& option : options) {
+            total += option.weight;
         }
         int chosen = random_->below(total);
-        for (const auto& option : options) {
-            if (chosen < option.first) {
-                option.second();
+        for (const Option& option : options) {
+            if (chosen < option.weight) {
+                (this->*option.step)();
                 return;
             }
-            chosen -= option.first;
+            chosen -= option.weight;
         }
     }
 
@@ -872,6 +914,7 @@ class MonkeyTest : public QObject {
 
     std::optional<std::pair<std::size_t, QString>> pendingPaste_;
     std::optional<Expected> backspaceOrNothing_;  // the other outcome a step may have
+    std::optional<std::size_t> edited_;           // the box a key or a paste went to
 
     // ---- the checks after every step ----
 
@@ -1002,8 +1045,7 @@ class MonkeyTest : public QObject {
         if (text.isEmpty()) {
             return {};
         }
-        if (pendingPaste_ && pendingPaste_->first == slot && !pendingPaste_->second.isEmpty()) {
-            after.pasted = true;
+        if (pendingPaste_ && pendingPaste_->first == slot) {
             for (const QChar c : pendingPaste_->second) {
                 after.pastedCharacters.insert(c);
             }
@@ -1013,6 +1055,9 @@ class MonkeyTest : public QObject {
 
     // Once a step has passed its checks: the provenance of its boxes and the figures.
     void afterStep() {
+        if (edited_ && !trace_.empty()) {
+            trace_.back() += QStringLiteral(" -> %1").arg(shown(slots_[*edited_].box->text()));
+        }
         for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
             provenance_[slot] = provenanceAfter(slot);
         }
@@ -1078,6 +1123,7 @@ class MonkeyTest : public QObject {
             model_.clipboard.reset();
             pendingPaste_.reset();
             backspaceOrNothing_.reset();
+            edited_.reset();
             randomStep();
             if (const QStringList found = faults(); !found.isEmpty()) {
                 QFAIL(qPrintable(replay(seed, step, found)));
