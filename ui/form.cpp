@@ -159,17 +159,98 @@ void setColours(QWidget& widget, const ControlRow& row, QPalette::ColorRole back
     widget.setPalette(palette);
 }
 
-// The Arabic fonts of this system are wider and taller than the ones the windows were drawn
-// with: a caption that would not fit its control is set in a smaller size of its font, so that no
-// caption is clipped.
-QFont fittedFont(QFont font, const QString& caption, int width, int height) {
+// What a caption covers, from the start of its advance on its baseline: its letters, and its
+// underline when the font has one.
+QRectF inkOf(const QFont& font, const QString& caption) {
+    const QFontMetricsF metrics(font);
+    QRectF ink = metrics.tightBoundingRect(caption);
+    if (font.underline()) {
+        ink |= QRectF(0, metrics.underlinePos(), metrics.horizontalAdvance(caption),
+                      metrics.lineWidth());
+    }
+    return ink;
+}
+
+// Where the letters of a caption fall from the top of a room of `height`, for a baseline at
+// `baseline` below the top of the font's line set at the room's top, `shift` lower.
+struct InkSpan {
+    qreal top, bottom;
+};
+
+InkSpan inkSpan(const QFontMetricsF& metrics, const QRectF& ink, qreal shift) {
+    const qreal baseline = metrics.ascent() + shift;
+    return {baseline + ink.top(), baseline + ink.bottom()};
+}
+
+// How a label sets its caption from top to bottom. At its top, as the window was drawn, when the
+// font's line fits the label; a taller line cannot fit, and the label then sets it at the top, the
+// middle or the bottom, whichever leaves its letters best centred (these fonts' lines hold much
+// room below or above the letters), so that no letter is cut at an edge.
+Qt::Alignment labelPlacement(const QFont& font, const QString& caption, int height) {
+    if (QFontMetrics(font).height() <= height) {
+        return Qt::AlignTop;
+    }
+    const QFontMetricsF metrics(font);
+    const QRectF ink = inkOf(font, caption);
+    const qreal spare = height - metrics.height();  // below zero
+    Qt::Alignment best = Qt::AlignVCenter;
+    qreal bestOffCentre = 0;
+    bool first = true;
+    for (const auto& [placement, shift] :
+         {std::pair{Qt::AlignVCenter, spare / 2}, std::pair{Qt::AlignBottom, spare},
+          std::pair{Qt::AlignTop, qreal{0}}}) {
+        const InkSpan span = inkSpan(metrics, ink, shift);
+        const qreal offCentre = std::abs((span.top + span.bottom) / 2 - height / 2.0);
+        if (first || offCentre < bestOffCentre) {
+            best = placement;
+            bestOffCentre = offCentre;
+            first = false;
+        }
+    }
+    return best;
+}
+
+// How far the letters of a caption reach past its advance on the side it is aligned to: some
+// letters of these fonts (an initial kaf, a final meem) stand out beyond it. A label keeps that
+// much room on that side (a margin the letters may reach into) so that they are not cut at its
+// edge.
+int overhang(const QFont& font, const QString& caption, Align align) {
+    const QFontMetricsF metrics(font);
+    const QRectF ink = inkOf(font, caption);
+    switch (align) {
+        case Align::Right:
+            return static_cast<int>(
+                std::ceil(std::max(0.0, ink.right() - metrics.horizontalAdvance(caption))));
+        case Align::Left:
+            return static_cast<int>(std::ceil(std::max(0.0, -ink.left())));
+        case Align::Centre:
+            break;
+    }
+    return 0;
+}
+
+// The Arabic fonts of this system are wider and taller than the ones the windows were drawn with:
+// a caption that would not fit its control is set in a smaller size of its font, so that no
+// caption is clipped. It fits when its letters, placed as the control places them (a label as
+// `labelPlacement` says, a button or a check box in the middle), lie within its room: the marks
+// above and below and the letters that stand out beyond the caption's advance included.
+QFont fittedFont(QFont font, const QString& caption, QSize room, bool label) {
     if (caption.trimmed().isEmpty() || font.pixelSize() <= 0) {
         return font;
     }
     while (font.pixelSize() > 7) {
-        const QFontMetrics metrics(font);
-        const int inkHeight = metrics.tightBoundingRect(caption).height();
-        if (metrics.horizontalAdvance(caption) <= width && inkHeight <= height) {
+        const QFontMetricsF metrics(font);
+        const QRectF ink = inkOf(font, caption);
+        const qreal spare = room.height() - metrics.height();
+        qreal shift = spare / 2;
+        if (label) {
+            const Qt::Alignment placement = labelPlacement(font, caption, room.height());
+            shift = placement == Qt::AlignTop ? 0 : placement == Qt::AlignBottom ? spare : shift;
+        }
+        const InkSpan span = inkSpan(metrics, ink, shift);
+        const qreal width =
+            std::max(metrics.horizontalAdvance(caption), ink.right()) - std::min(0.0, ink.left());
+        if (width <= room.width() && span.top >= 0 && span.bottom <= room.height()) {
             break;
         }
         font.setPixelSize(font.pixelSize() - 1);
@@ -344,15 +425,17 @@ QWidget* Form::add(const ControlRow& row) {
     const QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
     QFont controlFont = fontOf(row.font, font());
     if (const QSize room = captionRoom(row.kind, geometry); room.isValid()) {
-        controlFont = fittedFont(controlFont, qtext(row.caption), room.width(), room.height());
+        controlFont =
+            fittedFont(controlFont, qtext(row.caption), room, row.kind == ControlKind::Label);
     }
     widget->setFont(controlFont);
     widget->setGeometry(geometry);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // A label's caption stands at its top, as drawn; a font taller than the label is
-        // centred instead so that the caption is not cut at the bottom.
-        const bool fits = QFontMetrics(controlFont).height() <= geometry.height();
-        label->setAlignment(horizontal(row.align) | (fits ? Qt::AlignTop : Qt::AlignVCenter));
+        label->setAlignment(horizontal(row.align) |
+                            labelPlacement(controlFont, label->text(), geometry.height()));
+        const int over = overhang(controlFont, label->text(), row.align);
+        label->setContentsMargins(row.align == Align::Left ? over : 0, 0,
+                                  row.align == Align::Right ? over : 0, 0);
     }
     return widget;
 }

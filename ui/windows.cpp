@@ -169,7 +169,7 @@ namespace {
 
 // Where the caption of a right-aligned label begins on the left, in its window's coordinates.
 int captionLeft(const QLabel& label) {
-    return label.geometry().right() + 1 -
+    return label.x() + label.contentsRect().right() + 1 -
            QFontMetrics(label.font()).horizontalAdvance(label.text());
 }
 

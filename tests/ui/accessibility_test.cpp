@@ -1,0 +1,525 @@
+// What a screen reader is told of the five windows: every control's name and role through the
+// toolkit's accessibility interface, the report box's text after a calculation; and that every
+// caption fits its control, at the normal scale and at twice it (QT_SCALE_FACTOR=2), where each
+// window keeps the layout it has at the normal scale.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "core/calculation.h"
+#include "core/results_record.h"
+#include "ui/application.h"
+#include "ui/pictures.h"
+#include "ui/program.h"
+#include "ui_test_support.h"
+
+using namespace nasibar;
+using namespace nasibar::ui;
+using namespace nasibar::ui::testing;
+
+namespace {
+
+// Where the 2× run of this test writes the layout it finds, for the 1× run to compare.
+constexpr char layoutFileVariable[] = "NASIBAR_TEST_LAYOUT_FILE";
+
+std::vector<Form*> allWindows(Program& program) {
+    return {&program.titleWindow(), &program.entryWindow(), &program.resultsWindow(),
+            &program.instructionsWindow(), &program.exitWindow()};
+}
+
+Form& windowOf(Program& program, QChar letter) {
+    switch (letter.unicode()) {
+        case u'T':
+            return program.titleWindow();
+        case u'E':
+            return program.entryWindow();
+        case u'R':
+            return program.resultsWindow();
+        case u'I':
+            return program.instructionsWindow();
+        default:
+            return program.exitWindow();
+    }
+}
+
+QList<QWidget*> controlsOf(QWidget& window) {
+    return window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The role a screen reader must be told for a control of this kind.
+QAccessible::Role expectedRole(QWidget* control) {
+    if (qobject_cast<QLabel*>(control) != nullptr) {
+        return QAccessible::StaticText;
+    }
+    if (qobject_cast<QPushButton*>(control) != nullptr) {
+        return QAccessible::Button;
+    }
+    if (qobject_cast<QCheckBox*>(control) != nullptr) {
+        return QAccessible::CheckBox;
+    }
+    if (qobject_cast<QRadioButton*>(control) != nullptr) {
+        return QAccessible::RadioButton;
+    }
+    if (qobject_cast<QLineEdit*>(control) != nullptr ||
+        qobject_cast<QPlainTextEdit*>(control) != nullptr) {
+        return QAccessible::EditableText;
+    }
+    if (control->objectName().startsWith("Picture")) {
+        return QAccessible::Graphic;
+    }
+    if (control->objectName().startsWith("Line")) {
+        return QAccessible::Separator;
+    }
+    return QAccessible::NoRole;
+}
+
+// A caption and where it stands in its control: the room the style gives it and its alignment
+// there, and the edges beyond which the control cuts it off.
+struct Caption {
+    QString text;
+    QRectF room;
+    Qt::Alignment alignment;
+    QRectF bounds;
+};
+
+QStyleOptionButton buttonOption(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.iconSize = button->iconSize();
+    return option;
+}
+
+// The part of a check box or option button beside its indicator, where its caption may stand.
+QRect besideOf(const QWidget& control, const QRect& indicator) {
+    QRect beside = control.rect();
+    if (indicator.center().x() > beside.center().x()) {
+        beside.setRight(indicator.left() - 1);
+    } else {
+        beside.setLeft(indicator.right() + 1);
+    }
+    return beside;
+}
+
+std::optional<Caption> captionOf(QWidget* control) {
+    const Qt::Alignment besideIndicator = Qt::AlignLeading | Qt::AlignVCenter;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A label aligns its caption in its contents; the letters may reach into its margins,
+        // unless the caption's line does not fit the contents, which then cut it off.
+        const QRect contents = label->contentsRect();
+        const QFontMetricsF metrics(label->font());
+        const bool lineFits = metrics.height() <= contents.height() &&
+                              metrics.horizontalAdvance(label->text()) <= contents.width();
+        return Caption{label->text(), contents, label->alignment(),
+                       lineFits ? label->rect() : contents};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        const QStyleOptionButton option = buttonOption(button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return Caption{button->text(), room, Qt::AlignCenter, room};
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        const QStyleOptionButton option = buttonOption(box);
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        return Caption{box->text(), room, besideIndicator,
+                       besideOf(*box, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator,
+                                                                   &option, box))};
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        const QStyleOptionButton style = buttonOption(option);
+        const QRect room =
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        return Caption{option->text(), room, besideIndicator,
+                       besideOf(*option, option->style()->subElementRect(
+                                             QStyle::SE_RadioButtonIndicator, &style, option))};
+    }
+    return std::nullopt;
+}
+
+// The rectangle the letters of `caption` cover as the control draws them.
+QRectF inkOf(const Caption& caption, const QFont& font, Qt::LayoutDirection direction) {
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(caption.text);
+    const Qt::Alignment alignment = QStyle::visualAlignment(direction, caption.alignment);
+    qreal x = caption.room.left();
+    if (alignment & Qt::AlignRight) {
+        x = caption.room.right() - advance;
+    } else if (alignment & Qt::AlignHCenter) {
+        x = caption.room.center().x() - advance / 2;
+    }
+    qreal baseline = caption.room.top() + metrics.ascent();
+    if (alignment & Qt::AlignVCenter) {
+        baseline += (caption.room.height() - metrics.height()) / 2;
+    } else if (alignment & Qt::AlignBottom) {
+        baseline += caption.room.height() - metrics.height();
+    }
+    QRectF ink = metrics.tightBoundingRect(caption.text);
+    if (font.underline()) {
+        ink |= QRectF(0, metrics.underlinePos(), advance, metrics.lineWidth());
+    }
+    return ink.translated(x, baseline);
+}
+
+QString describeRect(const QRectF& rect) {
+    return QString("%1,%2 %3x%4")
+        .arg(rect.x(), 0, 'f', 1)
+        .arg(rect.y(), 0, 'f', 1)
+        .arg(rect.width(), 0, 'f', 1)
+        .arg(rect.height(), 0, 'f', 1);
+}
+
+// Every control of every window as it is laid out: place, size and font.
+QStringList layoutOf(Program& program) {
+    QStringList lines;
+    for (Form* window : allWindows(program)) {
+        lines << QString("%1 %2x%3")
+                     .arg(window->objectName())
+                     .arg(window->width())
+                     .arg(window->height());
+        for (QWidget* control : controlsOf(*window)) {
+            const QFont font = control->font();
+            lines << QString("%1/%2 %3,%4 %5x%6 %7 %8px%9")
+                         .arg(window->objectName(), control->objectName())
+                         .arg(control->x())
+                         .arg(control->y())
+                         .arg(control->width())
+                         .arg(control->height())
+                         .arg(QFontInfo(font).family())
+                         .arg(font.pixelSize())
+                         .arg(font.bold() ? " bold" : "");
+        }
+    }
+    return lines;
+}
+
+std::unique_ptr<Program> startedProgram() {
+    auto program = std::make_unique<Program>(NumberFormat{"."});
+    program->setQuitAction([] {});
+    program->start();
+    program->enter();
+    return program;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<MessageRecorder> messages_;
+    std::unique_ptr<Program> program_;
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        messages_ = std::make_unique<MessageRecorder>();
+        program_ = startedProgram();
+    }
+
+    void cleanup() {
+        program_.reset();
+        messages_.reset();
+    }
+
+    // Every window and every control in it has an accessible interface with the role of its
+    // kind; all but the separator lines have a name, and the controls that take the focus have
+    // names of their own within their window.
+    void everyControlHasANameAndRole() {
+        for (Form* window : allWindows(*program_)) {
+            const QString where = window->objectName();
+            QAccessibleInterface* windowInterface = accessible(window);
+            QVERIFY2(windowInterface != nullptr, qPrintable(where));
+            QVERIFY2(!windowInterface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(where));
+            QCOMPARE(windowInterface->role(),
+                     window == &program_->exitWindow() ? QAccessible::Dialog : QAccessible::Window);
+            QCOMPARE(windowInterface->childCount(), controlsOf(*window).size());
+            std::set<QString> focusNames;
+            for (QWidget* control : controlsOf(*window)) {
+                const QString name = where + "/" + control->objectName();
+                QAccessibleInterface* interface = accessible(control);
+                QVERIFY2(interface != nullptr, qPrintable(name));
+                QVERIFY2(expectedRole(control) != QAccessible::NoRole, qPrintable(name));
+                QVERIFY2(interface->role() == expectedRole(control),
+                         qPrintable(name + " has role " + QString::number(interface->role())));
+                const QString spoken = interface->text(QAccessible::Name);
+                if (interface->role() == QAccessible::Separator) {
+                    continue;
+                }
+                QVERIFY2(!spoken.trimmed().isEmpty(), qPrintable(name));
+                QVERIFY2(spoken == spoken.simplified(), qPrintable(name + ": " + spoken));
+                QVERIFY2(!spoken.contains(QChar(0x0640)), qPrintable(name + ": " + spoken));
+                if ((control->focusPolicy() & Qt::TabFocus) != 0) {
+                    QVERIFY2(focusNames.insert(spoken).second,
+                             qPrintable(name + " shares its name: " + spoken));
+                }
+            }
+        }
+    }
+
+    // The names and descriptions chosen for what a caption alone would not name.
+    void namesOfTheControls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");  // empty: the window itself
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("title window") << "T"
+                                      << ""
+                                      << "نصيبار طبقاً للشريعة الإسلامية"
+                                      << "";
+        QTest::newRow("the verse") << "T"
+                                   << "Picture1" << qs(verseText) << "سورة النساء، الآية 7";
+        QTest::newRow("the scales") << "T"
+                                    << "Picture2"
+                                    << "ميزان"
+                                    << "رسم ميزان ذي كفتين";
+        QTest::newRow("enter button") << "T"
+                                      << "Command1"
+                                      << "الدخول للبرنامج"
+                                      << "";
+        QTest::newRow("estate box") << "E"
+                                    << "Text1"
+                                    << "مقدار التركة"
+                                    << "دينار";
+        QTest::newRow("the unit after the estate") << "E"
+                                                   << "Label2"
+                                                   << "دينار"
+                                                   << "";
+        QTest::newRow("husband") << "E"
+                                 << "Option1"
+                                 << "زوج"
+                                 << "";
+        QTest::newRow("wives' count") << "E"
+                                      << "Text3"
+                                      << "العدد، زوجة"
+                                      << "";
+        QTest::newRow("daughter, its caption's blank dropped") << "E"
+                                                               << "c3"
+                                                               << "بنت"
+                                                               << "";
+        QTest::newRow("grandfather, one blank for two") << "E"
+                                                        << "c8"
+                                                        << "جد من جهة الأب"
+                                                        << "";
+        QTest::newRow("full brother's son's count") << "E"
+                                                    << "Text2"
+                                                    << "العدد، ابن الأخ الشقيق"
+                                                    << "";
+        QTest::newRow("count label") << "E"
+                                     << "Text2Label"
+                                     << "العدد"
+                                     << "";
+        QTest::newRow("calculate") << "E"
+                                   << "Command1"
+                                   << "اضغط هنا عند انتهاء التعبئة"
+                                   << "";
+        QTest::newRow("results heading without its stretching") << "R"
+                                                                << "Label6"
+                                                                << "النتائج"
+                                                                << "";
+        QTest::newRow("base box") << "R"
+                                  << "text1"
+                                  << "أصل المسألة"
+                                  << "";
+        QTest::newRow("awl box") << "R"
+                                 << "Text3"
+                                 << "العول"
+                                 << "";
+        QTest::newRow("awl label") << "R"
+                                   << "Label1"
+                                   << "العول: هو أن يزيد عدد السهام عن أصل المسألة"
+                                   << "";
+        QTest::newRow("report box") << "R"
+                                    << "text2"
+                                    << "الوارث ونسبته وعدد سهامه"
+                                    << "";
+        QTest::newRow("print button without its stretching") << "R"
+                                                             << "Command2"
+                                                             << "طباعة"
+                                                             << "";
+        QTest::newRow("back from the results") << "R"
+                                               << "Command1"
+                                               << "الرجوع للصفحة الرئيسية"
+                                               << "";
+        QTest::newRow("first instruction's number") << "I"
+                                                    << "Label21"
+                                                    << "1"
+                                                    << "";
+        QTest::newRow("third instruction's number") << "I"
+                                                    << "Label19(1)"
+                                                    << "3"
+                                                    << "";
+        QTest::newRow("important note") << "I"
+                                        << "Label1"
+                                        << "ملاحظة هامة"
+                                        << "";
+        QTest::newRow("exit confirmation, named by its question")
+            << "X"
+            << ""
+            << "هل أنت متأكد أنك تريد الخروج من البرنامج؟"
+            << "";
+        QTest::newRow("yes") << "X"
+                             << "Command1"
+                             << "نعم"
+                             << "";
+        QTest::newRow("no") << "X"
+                            << "Command2"
+                            << "لا"
+                            << "";
+    }
+
+    void namesOfTheControls() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Form& form = windowOf(*program_, window.at(0));
+        QWidget* target = control.isEmpty() ? &form : form.control<QWidget>(control.toStdString());
+        QVERIFY(target != nullptr);
+        QAccessibleInterface* interface = accessible(target);
+        QVERIFY(interface != nullptr);
+        QCOMPARE(interface->text(QAccessible::Name), name);
+        QCOMPARE(interface->text(QAccessible::Description), description);
+    }
+
+    // Every class: its presence control is named by its caption, its count box by the word
+    // "العدد" and the same caption, and the label "العدد" above the box labels it.
+    void everyClassNamesItsControls() {
+        EntryWindow& entry = program_->entryWindow();
+        for (const HeirKind kind : allHeirKinds) {
+            const HeirCatalogueRow& row = catalogueRow(kind);
+            const QString caption = qs(row.caption).simplified();
+            QCOMPARE(accessible(entry.presenceControl(kind))->text(QAccessible::Name), caption);
+            if (!row.hasCountBox()) {
+                continue;
+            }
+            QAccessibleInterface* box = accessible(entry.countBox(kind));
+            QCOMPARE(box->text(QAccessible::Name), QString::fromUtf8("العدد، ") + caption);
+            const auto labels = box->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.front().first->object()->objectName(), qs(row.countBox) + "Label");
+        }
+        const auto estateLabels = accessible(entry.estateBox())->relations(QAccessible::Label);
+        QCOMPARE(estateLabels.size(), 1);
+        QCOMPARE(estateLabels.front().first->text(QAccessible::Name), QString("مقدار التركة"));
+    }
+
+    // After a calculation the report box's text, read through its text interface, is the report
+    // as the headless program writes it (a line of the box for each line of the report); the base
+    // and awl boxes' values are theirs, and the awl labels are no longer hidden from the reader.
+    void reportBoxReadsTheReport() {
+        const CaseInput input = caseOf({"Husband", "FullSister=2"}, "600");
+        ResultsRecord expected;
+        CaseState state;
+        QVERIFY(!runCalculation(input, state, expected, NumberFormat{"."}));
+        ResultsWindow& results = program_->resultsWindow();
+        QAccessibleInterface* awlLabel = accessible(results.control<QLabel>("Label1"));
+        QVERIFY(awlLabel->state().invisible);
+
+        typeCase(program_->entryWindow(), input);
+        QTest::mouseClick(program_->entryWindow().button("Command1"), Qt::LeftButton);
+        QVERIFY(messages_->messages.empty());
+
+        QAccessibleInterface* report = accessible(results.reportBox());
+        QAccessibleTextInterface* text = report->textInterface();
+        QVERIFY(text != nullptr);
+        QString lines = qs(expected.report);
+        lines.replace("\r\n", "\n");
+        QVERIFY(lines.contains(QString::fromUtf8("للزوج")));
+        QCOMPARE(text->text(0, text->characterCount()), lines);
+        QCOMPARE(report->text(QAccessible::Value), lines);
+        QVERIFY(report->state().readOnly);
+        QCOMPARE(accessible(results.baseBox())->text(QAccessible::Value), qs(expected.base));
+        QCOMPARE(accessible(results.awlBox())->text(QAccessible::Value), qs(expected.awl));
+        QVERIFY(expected.awlLabelsVisible);
+        QVERIFY(!awlLabel->state().invisible);
+        QVERIFY(!accessible(results.control<QLabel>("Label2"))->state().invisible);
+    }
+
+    // No caption is wider or taller than the room its control gives it, as the style lays the
+    // control out, and no box is too low for its font's line. Run at the normal scale here and at
+    // twice it by captionsAndLayoutAtDoubleScale, where it also writes the layout it finds.
+    void captionsFit() {
+        for (Form* window : allWindows(*program_)) {
+            const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+            QCOMPARE(window->devicePixelRatioF(), scale.toDouble());
+            for (QWidget* control : controlsOf(*window)) {
+                const QString name = window->objectName() + "/" + control->objectName();
+                if (auto* box = qobject_cast<QLineEdit*>(control)) {
+                    QStyleOptionFrame option;
+                    option.initFrom(box);
+                    const QRect text =
+                        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+                    QVERIFY2(QFontMetricsF(box->font()).height() <= text.height(),
+                             qPrintable(name + " is too low for its font"));
+                    continue;
+                }
+                const auto caption = captionOf(control);
+                if (!caption || caption->text.trimmed().isEmpty()) {
+                    continue;
+                }
+                const QRectF ink = inkOf(*caption, control->font(), control->layoutDirection());
+                // Half a pixel for the rounding of the glyphs' outlines.
+                const QRectF bounds = caption->bounds.adjusted(-0.5, -0.5, 0.5, 0.5);
+                QVERIFY2(bounds.contains(ink), qPrintable(QString("%1 at %2: caption %3 in %4")
+                                                              .arg(name, scale, describeRect(ink),
+                                                                   describeRect(caption->bounds))));
+            }
+        }
+        if (const QString path = qEnvironmentVariable(layoutFileVariable); !path.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+            file.write(layoutOf(*program_).join('\n').toUtf8());
+        }
+    }
+
+    // At twice the scale (QT_SCALE_FACTOR=2, set before the toolkit starts, so in a run of its
+    // own) every caption still fits, and every window keeps its layout: the same places, sizes and
+    // fonts in device-independent pixels as at the normal scale.
+    void captionsAndLayoutAtDoubleScale() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString layoutFile = folder.filePath("layout.txt");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "2");
+        environment.insert(layoutFileVariable, layoutFile);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {"captionsFit"});
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 output.constData());
+        QFile file(layoutFile);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList atDoubleScale = QString::fromUtf8(file.readAll()).split('\n');
+        QCOMPARE(atDoubleScale, layoutOf(*program_));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
