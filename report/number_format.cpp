@@ -35,50 +35,60 @@ char* put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-char* putSeparator(char* out, const NumberFormat& format) {
-    if (format.decimalSeparator.size() == 1) {
-        *out = format.decimalSeparator.front();
-        return out + 1;
+// The text, whose point (if it has one) stands at `point`, with the point turned into the regional
+// separator.
+char* putWithSeparator(char* out, std::string_view text, std::size_t point,
+                       const NumberFormat& format) {
+    const std::string_view separator = format.decimalSeparator;
+    if (point == std::string_view::npos) {
+        return put(out, text);
     }
-    return put(out, format.decimalSeparator);
-}
-
-// The `count` lowest decimal digits of n, leading zeros included.
-char* putDigits(char* out, std::uint64_t n, int count) {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+    if (separator.size() == 1) {
+        out[point] = separator.front();
+        put(out, text.substr(0, point));
+        return put(out + point + 1, text.substr(point + 1));
     }
-    return out + count;
-}
-
-// How many decimal digits n has (at least one).
-int digitCount(std::uint64_t n) {
-    int count = 1;
-    while (count < 19 && n >= powersOfTen[count]) {
-        ++count;
-    }
-    return count;
+    out = put(out, text.substr(0, point));
+    out = put(out, separator);
+    return put(out, text.substr(point + 1));
 }
 
 // n × 10^-decimals, written as the fixed form writes it: the whole part, then the separator and
-// the decimals without their trailing zeros, or no separator when they are all zeros.
+// the decimals without their trailing zeros, or no separator when they are all zeros. The digits
+// go straight to their places, from the last one back.
 char* putScaled(char* out, bool negative, std::uint64_t n, int decimals,
                 const NumberFormat& format) {
-    while (decimals > 0 && n % 10 == 0) {
+    for (; decimals > 0 && n % 10 == 0; --decimals) {
         n /= 10;
-        --decimals;
     }
     if (negative) {
         *out++ = '-';
     }
-    const std::uint64_t whole = n / powersOfTen[decimals];
-    out = putDigits(out, whole, digitCount(whole));
-    if (decimals > 0) {
-        out = putSeparator(out, format);
-        out = putDigits(out, n % powersOfTen[decimals], decimals);
+    // The whole part has as many digits as n has beyond its decimals, and at least one.
+    int wholeDigits = 1;
+    while (wholeDigits + decimals < 19 && n >= powersOfTen[wholeDigits + decimals]) {
+        ++wholeDigits;
     }
-    return out;
+    const std::string_view separator = format.decimalSeparator;
+    char* const end = out + wholeDigits + (decimals > 0 ? separator.size() + decimals : 0);
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    if (decimals > 0) {
+        p -= separator.size();
+        if (separator.size() == 1) {
+            *p = separator.front();
+        } else {
+            put(p, separator);
+        }
+    }
+    for (int i = 0; i < wholeDigits; ++i) {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return end;
 }
 
 // The fixed form of a double that is not whole, 1e-4 <= |value| < 10^digits, with `digits`
@@ -114,24 +124,7 @@ char* writeFixedText(char* out, double value, int digits, const NumberFormat& fo
         n = powersOfTen[digits - 1];
         ++e;
     }
-    const int decimals = digits - 1 - e;
-    if (decimals <= digits - 1) {
-        return putScaled(out, value < 0, n, decimals, format);
-    }
-    // Below 1: a zero, the separator and the zeros before the first digit.
-    if (value < 0) {
-        *out++ = '-';
-    }
-    *out++ = '0';
-    out = putSeparator(out, format);
-    out = std::fill_n(out, -e - 1, '0');
-    std::uint64_t shown = n;
-    int length = digits;
-    while (shown % 10 == 0) {
-        shown /= 10;
-        --length;
-    }
-    return putDigits(out, shown, length);
+    return putScaled(out, value < 0, n, digits - 1 - e, format);
 }
 
 // The general form with N significant digits is the legacy conversion's own: it switches to the
@@ -169,17 +162,10 @@ char* writeGeneralText(char* out, double value, int significantDigits, const Num
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::general, significantDigits);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const auto point = text.find('.');
-    const auto exponent = text.find('e');
-    if (exponent != std::string_view::npos) {
+    if (const auto exponent = text.find('e'); exponent != std::string_view::npos) {
         buffer[exponent] = 'E';
     }
-    if (point == std::string_view::npos) {
-        return put(out, text);
-    }
-    out = put(out, text.substr(0, point));
-    out = put(out, format.decimalSeparator);
-    return put(out, text.substr(point + 1));
+    return putWithSeparator(out, text, text.find('.'), format);
 }
 
 }  // namespace
