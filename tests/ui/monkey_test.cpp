@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -656,6 +657,40 @@ class MonkeyTest : public QObject {
         QTest::sendKeyEvent(QTest::Release, s.box, key.key, key.text, key.modifiers);
     }
 
+    // Characters that an input method commits at once: each passes the keystroke filter as if
+    // typed on its own, and those that pass go in together, as one change.
+    void commitText(std::size_t slot) {
+        focusBox(slot);
+        edited_ = slot;
+        const Slot& s = slots_[slot];
+        const EditState state = editState(*s.box);
+        static const std::vector<QString> commits{"5",  "12", "0",  "٣4a", "٠١", "ab",
+                                                  "7x", "3٣", "۴۴", "1 2", "ش9", "40"};
+        const QString text = random_->pick(commits);
+        note(QStringLiteral("entry: input method commits %1 into %2 (text %3, cursor %4, "
+                            "selection %5+%6)")
+                 .arg(shown(text), s.name, shown(state.text))
+                 .arg(state.cursor)
+                 .arg(state.selectionStart)
+                 .arg(state.selectionLength));
+        QString passed;
+        for (const QChar c : text) {
+            if (keyPasses(s.rule.typing, c.unicode())) {
+                passed += c;
+            } else {
+                model_.messages.push_back(keyMessage(s.rule.typing));
+                ++keysRejected_;
+            }
+        }
+        if (!passed.isEmpty()) {
+            QString kept;
+            expectEdit(slot, state.text, inserted(state, passed, s.rule.maxLength, &kept));
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(s.box, &commit);
+    }
+
     // Pasted through the box's context menu: the keystroke filter never sees it.
     void paste(std::size_t slot) {
         edited_ = slot;
@@ -760,6 +795,7 @@ class MonkeyTest : public QObject {
         typeKey(slot, randomKey(*random_));
     }
     void pasteIntoRandomBox() { paste(pickSlot()); }
+    void commitIntoRandomBox() { commitText(pickSlot()); }
     void clickIntoRandomBox() {
         const std::size_t slot = pickSlot();
         EntryBox* box = slots_[slot].box;
@@ -853,6 +889,7 @@ class MonkeyTest : public QObject {
             {{10, &MonkeyTest::enterProgram}, {1, &MonkeyTest::closeTitle}},
             {{50, &MonkeyTest::typeRandomKey},
              {6, &MonkeyTest::pasteIntoRandomBox},
+             {2, &MonkeyTest::commitIntoRandomBox},
              {3, &MonkeyTest::clickIntoRandomBox},
              {12, &MonkeyTest::tickRandomClass},
              {4, &MonkeyTest::calculate},
