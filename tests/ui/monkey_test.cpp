@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -711,6 +713,36 @@ class MonkeyTest : public QObject {
         s.box->paste();
     }
 
+    // Text dragged from elsewhere and dropped into a box: it goes in where it is dropped, and only
+    // the change filter sees it.
+    void drop(std::size_t slot) {
+        edited_ = slot;
+        const Slot& s = slots_[slot];
+        const QString text = randomClipboardText(*random_);
+        const QPoint at = randomPoint(s.box);
+        EditState state = editState(*s.box);
+        state.cursor = s.box->cursorPositionAt(at);
+        state.selectionStart = -1;
+        state.selectionLength = 0;
+        note(QStringLiteral("entry: drop %1 into %2 at %3,%4 (text %5, position %6)")
+                 .arg(shown(text), s.name)
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(shown(state.text))
+                 .arg(state.cursor));
+        QString kept;
+        if (!text.isEmpty()) {
+            expectEdit(slot, state.text, inserted(state, text, s.rule.maxLength, &kept));
+        }
+        pendingPaste_ = {slot, kept};
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.box, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.box, &dropped);
+    }
+
     void tick(HeirKind kind, bool byKeyboard) {
         QAbstractButton* control = entry().presenceControl(kind);
         const bool option = qobject_cast<QRadioButton*>(control) != nullptr;
@@ -796,6 +828,7 @@ class MonkeyTest : public QObject {
     }
     void pasteIntoRandomBox() { paste(pickSlot()); }
     void commitIntoRandomBox() { commitText(pickSlot()); }
+    void dropIntoRandomBox() { drop(pickSlot()); }
     void clickIntoRandomBox() {
         const std::size_t slot = pickSlot();
         EntryBox* box = slots_[slot].box;
@@ -890,6 +923,7 @@ class MonkeyTest : public QObject {
             {{50, &MonkeyTest::typeRandomKey},
              {6, &MonkeyTest::pasteIntoRandomBox},
              {2, &MonkeyTest::commitIntoRandomBox},
+             {2, &MonkeyTest::dropIntoRandomBox},
              {3, &MonkeyTest::clickIntoRandomBox},
              {12, &MonkeyTest::tickRandomClass},
              {4, &MonkeyTest::calculate},
