@@ -277,23 +277,25 @@ bool CaseChecker::runStaged(CaseValue& firstCount, CaseValue& firstBase) {
                           stagedView_.awlLabelsVisible == view_.awlLabelsVisible &&
                           (!compareReports_ ||
                            (stagedView_.report == view_.report && stagedView_.base == view_.base));
+    // A first count from a run that is not the calculation's judges nothing.
     if (!sameView || difference(state_, staged_, compareReports_)) {
         fail(Assertion::StagedRun, [&] { return stagedDifference(); });
+        return false;
     }
     return true;
 }
 
 std::string CaseChecker::stagedDifference() const {
+    if (const auto field = difference(state_, staged_, compareReports_)) {
+        return "the record differs in " + *field;
+    }
     if (stagedView_.awl != view_.awl || stagedView_.awlLabelsVisible != view_.awlLabelsVisible) {
         return "the awl notice differs";
     }
     if (compareReports_ && stagedView_.report != view_.report) {
         return "the report differs";
     }
-    if (compareReports_ && stagedView_.base != view_.base) {
-        return "the base box differs";
-    }
-    return "the record differs in " + difference(state_, staged_, compareReports_).value_or("?");
+    return "the base box differs";
 }
 
 bool CaseChecker::checkReport() {

@@ -89,6 +89,7 @@ class CaseChecker {
     template <typename Detail>
     void fail(Assertion a, Detail&& detail);
 
+    // The stage-by-stage run; false when it throws or does not agree with the calculation.
     bool runStaged(CaseValue& firstCount, CaseValue& firstBase);
     std::string stagedDifference() const;
     // The assertions on the report and the boxes; true when the awl notice shows.
