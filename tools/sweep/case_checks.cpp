@@ -152,6 +152,7 @@ const char* faultText(FormFault fault) {
 
 void Tally::merge(const Tally& other) {
     cases += other.cases;
+    stagedRuns += other.stagedRuns;
     for (std::size_t a = 0; a < assertionCount; ++a) {
         failed[a] += other.failed[a];
         if (other.failed[a] != 0 && other.first[a].isBefore(first[a].heirs, first[a].number)) {
@@ -244,6 +245,7 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
 // first count of the shares is totalShares right after countShares, before settleResidue deals
 // out any remainder.
 bool CaseChecker::runStaged(CaseValue& firstCount, CaseValue& firstBase) {
+    ++tally_->stagedRuns;
     staged_ = CaseState{};
     stagedView_.report.clear();
     stagedView_.base.clear();

@@ -65,6 +65,7 @@ struct FirstFailure {
 
 struct Tally {
     std::uint64_t cases = 0;
+    std::uint64_t stagedRuns = 0;  // cases run a second time, stage by stage
     std::array<std::uint64_t, assertionCount> failed{};
     std::array<FirstFailure, assertionCount> first{};
 

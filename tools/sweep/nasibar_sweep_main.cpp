@@ -127,15 +127,18 @@ int main(int argc, char** argv) {
         "wife, two wives x every count \"1\", every count \"2\"; estate 1000\n");
     std::printf("cases: %llu", static_cast<unsigned long long>(tally.cases));
     if (options.every != 1) {
-        std::printf(" (every %u-th of %u)", options.every, caseCount);
+        std::printf(" (one in %u of the %u)", options.every, caseCount);
     }
-    std::printf("%s\n", options.compareReports ? ", reports compared with the staged run" : "");
+    std::printf("\nrun a second time, stage by stage, for the first count of the shares: %llu%s\n",
+                static_cast<unsigned long long>(tally.stagedRuns),
+                options.compareReports ? " (every case), reports compared byte for byte"
+                                       : " (where the awl notice shows)");
     std::printf(
         "time: %.2f s wall, %.2f s CPU, %u thread%s, %.0f cases/s (%.3f us a case)\n", wall, cpu,
         options.threads, options.threads == 1 ? "" : "s",
         wall > 0 ? static_cast<double>(tally.cases) / wall : 0.0,
         tally.cases ? wall * 1e6 * options.threads / static_cast<double>(tally.cases) : 0.0);
-    std::printf("failed  assertion\n");
+    std::printf("failed  assertion (first: the failing case with the fewest heirs)\n");
     for (std::size_t a = 0; a < assertionCount; ++a) {
         std::printf("%6llu  %s\n", static_cast<unsigned long long>(tally.failed[a]),
                     assertionNames[a].data());
