@@ -1,12 +1,18 @@
 // Renders the five windows, and the results window after a husband and two full sisters with an
 // estate of 600, to PNG files in the folder named on the command line. Runs without a display on
 // the offscreen platform.
+//
+//   nasibar-screenshots FOLDER [SCALE]
+//
+// SCALE, a number such as 2, renders the windows at that many device pixels to each of their
+// pixels, as a high-resolution screen shows them (the toolkit's QT_SCALE_FACTOR).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "report/number_format.h"
@@ -40,11 +46,20 @@ bool save(QWidget& window, const QDir& folder, const char* name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: nasibar-screenshots FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: nasibar-screenshots FOLDER [SCALE]\n");
         return 2;
     }
+    const double scale = argc == 3 ? std::atof(argv[2]) : 0;
+    if (argc == 3) {
+        if (scale <= 0) {
+            std::fprintf(stderr, "not a scale: %s\n", argv[2]);
+            return 2;
+        }
+        // Read by the toolkit as it starts, so set before it does.
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    }
+    QApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -60,6 +75,11 @@ int main(int argc, char* argv[]) {
     program.setQuitAction([] {});
     program.start();
     QApplication::processEvents();
+    if (scale > 0 && program.titleWindow().devicePixelRatioF() != scale) {
+        std::fprintf(stderr, "the windows are drawn at %g device pixels a pixel, not %g\n",
+                     program.titleWindow().devicePixelRatioF(), scale);
+        return 1;
+    }
     bool ok = save(program.titleWindow(), folder, "form5-title.png");
 
     program.enter();

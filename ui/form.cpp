@@ -258,6 +258,27 @@ QFont fittedFont(QFont font, const QString& caption, QSize room, bool label) {
     return font;
 }
 
+// The part of a label, from its top to its bottom, that none of the window's pictures, boxes and
+// buttons made before it covers at its top or at its bottom: the band its caption is set in. On
+// the title window the scales' picture covers the top of the program's name.
+std::pair<int, int> clearBand(const QWidget& window, const QWidget& label, const QRect& geometry) {
+    int top = 0;
+    int bottom = geometry.height();
+    for (const QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == &label || qobject_cast<const QLabel*>(other) != nullptr ||
+            !other->geometry().intersects(geometry)) {
+            continue;
+        }
+        const QRect covered = other->geometry().intersected(geometry).translated(0, -geometry.y());
+        if (covered.center().y() < geometry.height() / 2) {
+            top = std::max(top, covered.bottom() + 1);
+        } else {
+            bottom = std::min(bottom, covered.top());
+        }
+    }
+    return bottom > top ? std::pair{top, bottom} : std::pair{0, geometry.height()};
+}
+
 // The room a control leaves its caption: the indicator of a check box or option button, the
 // bevel of a button.
 QSize captionRoom(ControlKind kind, const QRect& geometry) {
@@ -424,7 +445,12 @@ QWidget* Form::add(const ControlRow& row) {
     }
     const QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
     QFont controlFont = fontOf(row.font, font());
-    if (const QSize room = captionRoom(row.kind, geometry); room.isValid()) {
+    // A label's caption keeps clear of the pictures, boxes and buttons it overlaps.
+    const auto [clearTop, clearBottom] = row.kind == ControlKind::Label
+                                             ? clearBand(*this, *widget, geometry)
+                                             : std::pair{0, geometry.height()};
+    if (QSize room = captionRoom(row.kind, geometry); room.isValid()) {
+        room.setHeight(clearBottom - clearTop);
         controlFont =
             fittedFont(controlFont, qtext(row.caption), room, row.kind == ControlKind::Label);
     }
@@ -432,10 +458,11 @@ QWidget* Form::add(const ControlRow& row) {
     widget->setGeometry(geometry);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setAlignment(horizontal(row.align) |
-                            labelPlacement(controlFont, label->text(), geometry.height()));
+                            labelPlacement(controlFont, label->text(), clearBottom - clearTop));
         const int over = overhang(controlFont, label->text(), row.align);
-        label->setContentsMargins(row.align == Align::Left ? over : 0, 0,
-                                  row.align == Align::Right ? over : 0, 0);
+        label->setContentsMargins(row.align == Align::Left ? over : 0, clearTop,
+                                  row.align == Align::Right ? over : 0,
+                                  geometry.height() - clearBottom);
     }
     return widget;
 }

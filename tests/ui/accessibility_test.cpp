@@ -460,7 +460,8 @@ class AccessibilityTest : public QObject {
     }
 
     // No caption is wider or taller than the room its control gives it, as the style lays the
-    // control out, and no box is too low for its font's line. Run at the normal scale here and at
+    // control out, no label's caption falls on another control, and no box is too low for its
+    // font's line. Run at the normal scale here and at
     // twice it by captionsAndLayoutAtDoubleScale, where it also writes the layout it finds.
     void captionsFit() {
         for (Form* window : allWindows(*program_)) {
@@ -487,6 +488,18 @@ class AccessibilityTest : public QObject {
                 QVERIFY2(bounds.contains(ink), qPrintable(QString("%1 at %2: caption %3 in %4")
                                                               .arg(name, scale, describeRect(ink),
                                                                    describeRect(caption->bounds))));
+                if (qobject_cast<QLabel*>(control) == nullptr) {
+                    continue;
+                }
+                // A label's letters fall on no picture, box or button of its window.
+                const QRectF placed = ink.translated(control->pos());
+                for (QWidget* other : controlsOf(*window)) {
+                    QVERIFY2(qobject_cast<QLabel*>(other) != nullptr ||
+                                 !placed.intersects(QRectF(other->geometry())),
+                             qPrintable(
+                                 QString("%1 at %2: caption %3 falls on %4")
+                                     .arg(name, scale, describeRect(placed), other->objectName())));
+                }
             }
         }
         if (const QString path = qEnvironmentVariable(layoutFileVariable); !path.isEmpty()) {
