@@ -1,6 +1,7 @@
 #include "core/apportionment.h"
 
-#include <string>
+#include <cstring>
+#include <string_view>
 
 #include "core/checks.h"
 #include "report/number_format.h"
@@ -107,7 +108,8 @@ bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& inp
 }  // namespace
 
 void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
-    if (modulo(x, y).isZero()) {
+    // Whatever x is, x Mod 1 is 0: the first test holds without working it out.
+    if (y.toDouble() == 1.0 || modulo(x, y).isZero()) {
         state.gcdResult = y;
     } else if (modulo(y, x).isZero()) {
         state.gcdResult = x;
@@ -347,9 +349,13 @@ void settleResidue(CaseState& state, const CaseInput& input) {
 
 void announceAwl(CaseState& state, const CaseInput& input, ResultsView& view) {
     if (!state.soleHeirCase && state.totalShares > state.base) {
-        std::string notice = " وعالت إلى  ";
-        notice += numberText(state.totalShares, NumberFormat{});
-        view.setAwlBox(notice);
+        // The notice and the total after it, written in place.
+        constexpr std::string_view increasedTo = " وعالت إلى  ";
+        const NumberFormat format;
+        char notice[increasedTo.size() + maxDigitsText + 8];
+        std::memcpy(notice, increasedTo.data(), increasedTo.size());
+        char* const end = writeNumberText(notice + increasedTo.size(), state.totalShares, format);
+        view.setAwlBox({notice, static_cast<std::size_t>(end - notice)});
         view.showAwlLabels();
     }
     if (state.totalShares < state.base) {

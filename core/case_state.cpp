@@ -38,9 +38,9 @@ void resetCaseState(CaseState& state) {
 }
 
 void startCalculation(CaseState& state, const CaseInput& input) {
-    for (const HeirKind kind : allHeirKinds) {
-        if (!input.isPresent(kind)) {
-            state.heir(kind).share = CaseValue::integer(0);
+    for (std::size_t i = 0; i < heirKindCount; ++i) {
+        if (!input.present.items[i]) {
+            state.heirs.items[i].share = CaseValue::integer(0);
         }
     }
     state.heir(HeirKind::Grandfather).fixedAndResiduary = false;

@@ -9,16 +9,11 @@ namespace {
 
 // The present classes are exactly these.
 bool exactlyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds) {
-    for (const HeirKind kind : allHeirKinds) {
-        bool listed = false;
-        for (const HeirKind k : kinds) {
-            listed = listed || k == kind;
-        }
-        if (input.isPresent(kind) != listed) {
-            return false;
-        }
+    std::array<bool, heirKindCount> listed{};
+    for (const HeirKind k : kinds) {
+        listed[index(k)] = true;
     }
-    return true;
+    return input.present.items == listed;
 }
 
 }  // namespace
