@@ -449,6 +449,16 @@ class MonkeyTest : public QObject {
 
     void note(const QString& step) { trace_.push_back(step); }
 
+    // Makes `window` the active window, as the window system does when the user turns to it to
+    // click or type there; the offscreen platform does not always tell the widgets of it.
+    void turnTo(Window window) {
+        QWidget* widget = windows()[window];
+        if (QApplication::activeWindow() != widget) {
+            widget->activateWindow();
+            QApplication::setActiveWindow(widget);
+        }
+    }
+
     void startProgram() {
         program_.reset();
         program_ = std::make_unique<Program>(format_);
@@ -487,6 +497,7 @@ class MonkeyTest : public QObject {
 
     void pressButton(Window window, const char* name, const std::function<void()>& expect) {
         QPushButton* button = form(window).control<QPushButton>(name);
+        turnTo(window);
         expect();
         if (random_->chance(30) && (button->focusPolicy() & Qt::TabFocus)) {
             // From the keyboard: the focus on the button, then Space, Enter or the keypad's Enter.
@@ -587,6 +598,7 @@ class MonkeyTest : public QObject {
 
     // Brings the focus to a box as a user would: a click into it, which also places the cursor.
     void focusBox(std::size_t slot) {
+        turnTo(Entry);
         EntryBox* box = slots_[slot].box;
         if (entry().focusWidget() == box) {
             return;
@@ -620,7 +632,7 @@ class MonkeyTest : public QObject {
                     const Expected unedited = model_;
                     const int emptied = changesRejected_;
                     expectEdit(slot, state.text, backspaced(state));
-                    backspaceOrNothing_ = model_;
+                    alternative_ = model_;
                     model_ = unedited;
                     changesRejected_ = emptied;
                 } else {
@@ -695,6 +707,7 @@ class MonkeyTest : public QObject {
 
     // Pasted through the box's context menu: the keystroke filter never sees it.
     void paste(std::size_t slot) {
+        turnTo(Entry);
         edited_ = slot;
         const Slot& s = slots_[slot];
         const EditState state = editState(*s.box);
@@ -716,6 +729,7 @@ class MonkeyTest : public QObject {
     // Text dragged from elsewhere and dropped into a box: it goes in where it is dropped, and only
     // the change filter sees it.
     void drop(std::size_t slot) {
+        turnTo(Entry);
         edited_ = slot;
         const Slot& s = slots_[slot];
         const QString text = randomClipboardText(*random_);
@@ -744,6 +758,7 @@ class MonkeyTest : public QObject {
     }
 
     void tick(HeirKind kind, bool byKeyboard) {
+        turnTo(Entry);
         QAbstractButton* control = entry().presenceControl(kind);
         const bool option = qobject_cast<QRadioButton*>(control) != nullptr;
         if (option) {
@@ -765,6 +780,34 @@ class MonkeyTest : public QObject {
                      .arg(at.y()));
             QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
         }
+    }
+
+    // An arrow key on a presence control that has the focus: it moves the focus, and on an option
+    // button it may select the other spouse, as arrows do between option buttons that exclude
+    // each other. Nothing else changes.
+    void arrowOnPresence(HeirKind kind) {
+        turnTo(Entry);
+        QAbstractButton* control = entry().presenceControl(kind);
+        if (!(control->focusPolicy() & Qt::TabFocus)) {
+            return tick(kind, false);
+        }
+        static const std::vector<std::pair<Qt::Key, const char*>> arrows{{Qt::Key_Left, "Left"},
+                                                                         {Qt::Key_Right, "Right"},
+                                                                         {Qt::Key_Up, "Up"},
+                                                                         {Qt::Key_Down, "Down"}};
+        const auto& [key, name] = random_->pick(arrows);
+        note(QStringLiteral("entry: %1 on %2 \"%3\"")
+                 .arg(name, qs(catalogueRow(kind).presenceControl), control->text()));
+        if (qobject_cast<QRadioButton*>(control) != nullptr) {
+            const Expected unmoved = model_;
+            const HeirKind other = kind == HeirKind::Husband ? HeirKind::Wife : HeirKind::Husband;
+            model_.present[other] = true;
+            model_.present[kind] = false;
+            alternative_ = model_;
+            model_ = unmoved;
+        }
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, key);
     }
 
     // A whole case typed in as a user would, each action a step of its own, so that the results
@@ -831,6 +874,7 @@ class MonkeyTest : public QObject {
     void dropIntoRandomBox() { drop(pickSlot()); }
     void clickIntoRandomBox() {
         const std::size_t slot = pickSlot();
+        turnTo(Entry);
         EntryBox* box = slots_[slot].box;
         const QPoint at = randomPoint(box);
         const bool twice = random_->chance(40);
@@ -843,6 +887,9 @@ class MonkeyTest : public QObject {
         } else {
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
         }
+    }
+    void arrowOnRandomClass() {
+        arrowOnPresence(allHeirKinds[static_cast<std::size_t>(random_->below(heirKindCount))]);
     }
     void tickRandomClass() {
         tick(allHeirKinds[static_cast<std::size_t>(random_->below(heirKindCount))],
@@ -887,6 +934,7 @@ class MonkeyTest : public QObject {
     }
     void escapeExit() {
         // Escape answers the exit confirmation with "لا", wherever its focus stands.
+        turnTo(Exit);
         QWidget* window = windows()[Exit];
         QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
         note(QStringLiteral("exit confirmation: Escape"));
@@ -926,6 +974,7 @@ class MonkeyTest : public QObject {
              {2, &MonkeyTest::dropIntoRandomBox},
              {3, &MonkeyTest::clickIntoRandomBox},
              {12, &MonkeyTest::tickRandomClass},
+             {2, &MonkeyTest::arrowOnRandomClass},
              {4, &MonkeyTest::calculate},
              {2, &MonkeyTest::reset},
              {1, &MonkeyTest::askExit},
@@ -984,19 +1033,19 @@ class MonkeyTest : public QObject {
     }
 
     std::optional<std::pair<std::size_t, QString>> pendingPaste_;
-    std::optional<Expected> backspaceOrNothing_;  // the other outcome a step may have
-    std::optional<std::size_t> edited_;           // the box a key or a paste went to
+    std::optional<Expected> alternative_;  // the other outcome a step may have
+    std::optional<std::size_t> edited_;    // the box a key or a paste went to
 
     // ---- the checks after every step ----
 
     QStringList faults() {
-        if (backspaceOrNothing_) {
+        if (alternative_) {
             Expected expected = model_;
             QStringList found = faultsAgainst();
             if (found.isEmpty()) {
                 return found;
             }
-            model_ = *backspaceOrNothing_;
+            model_ = *alternative_;
             if (faultsAgainst().isEmpty()) {
                 return {};
             }
@@ -1193,7 +1242,7 @@ class MonkeyTest : public QObject {
             model_.messages.clear();
             model_.clipboard.reset();
             pendingPaste_.reset();
-            backspaceOrNothing_.reset();
+            alternative_.reset();
             edited_.reset();
             randomStep();
             if (const QStringList found = faults(); !found.isEmpty()) {
