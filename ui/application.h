@@ -12,9 +12,8 @@ void installArabicTranslation();
 
 // The look of every window: right-to-left reading, one widget style, the font substitutions, the
 // Arabic translation of the toolkit's own texts, what screen readers are told of the program's own
-// controls. Also puts the C library's numeric conventions back
-// to "C" (the toolkit takes the user's at start), so the calculation reads numbers the same way as
-// the headless program.
+// controls. Also puts the C library's numeric conventions back to "C" (the toolkit takes the
+// user's at start), so the calculation reads numbers the same way as the headless program.
 void prepareApplication();
 
 }  // namespace nasibar::ui

@@ -17,6 +17,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ui/entry_filters.h"
@@ -171,8 +172,8 @@ QRectF inkOf(const QFont& font, const QString& caption) {
     return ink;
 }
 
-// Where the letters of a caption fall from the top of a room of `height`, for a baseline at
-// `baseline` below the top of the font's line set at the room's top, `shift` lower.
+// Where the letters of a caption fall, from the top of its room, when the font's line is set
+// `shift` below the room's top (less than zero: above it).
 struct InkSpan {
     qreal top, bottom;
 };
@@ -194,17 +195,15 @@ Qt::Alignment labelPlacement(const QFont& font, const QString& caption, int heig
     const QRectF ink = inkOf(font, caption);
     const qreal spare = height - metrics.height();  // below zero
     Qt::Alignment best = Qt::AlignVCenter;
-    qreal bestOffCentre = 0;
-    bool first = true;
+    qreal bestOffCentre = std::numeric_limits<qreal>::max();
     for (const auto& [placement, shift] :
          {std::pair{Qt::AlignVCenter, spare / 2}, std::pair{Qt::AlignBottom, spare},
           std::pair{Qt::AlignTop, qreal{0}}}) {
         const InkSpan span = inkSpan(metrics, ink, shift);
         const qreal offCentre = std::abs((span.top + span.bottom) / 2 - height / 2.0);
-        if (first || offCentre < bestOffCentre) {
+        if (offCentre < bestOffCentre) {
             best = placement;
             bestOffCentre = offCentre;
-            first = false;
         }
     }
     return best;
