@@ -337,7 +337,9 @@ QString randomClipboardText(Random& random) {
     return text;
 }
 
-QString shown(const QString& text) {
+// A text for the list of steps and the faults, its control characters written out; cut short
+// beyond `limit` characters (none: whole).
+QString shown(const QString& text, qsizetype limit = 24) {
     QString out;
     for (const QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
@@ -346,8 +348,8 @@ QString shown(const QString& text) {
             out += c;
         }
     }
-    if (out.size() > 24) {
-        out = out.left(20) + QStringLiteral("…(%1)").arg(text.size());
+    if (limit >= 0 && out.size() > limit) {
+        out = out.left(limit - 4) + QStringLiteral("…(%1)").arg(text.size());
     }
     return '"' + out + '"';
 }
@@ -1131,7 +1133,7 @@ class MonkeyTest : public QObject {
         const ResultsContent& r = model_.results;
         if (results().reportText() != r.report) {
             found << QStringLiteral("the report box holds %1, expected %2")
-                         .arg(shown(qs(results().reportText())), shown(qs(r.report)));
+                         .arg(shown(qs(results().reportText()), -1), shown(qs(r.report), -1));
         }
         QString lines = qs(r.report);
         lines.replace("\r\n", "\n");
