@@ -35,6 +35,14 @@ char* put(char* out, std::string_view text) {
     return out + text.size();
 }
 
+char* putSeparator(char* out, const NumberFormat& format) {
+    if (format.decimalSeparator.size() == 1) {
+        *out = format.decimalSeparator.front();
+        return out + 1;
+    }
+    return put(out, format.decimalSeparator);
+}
+
 // The text, whose point (if it has one) stands at `point`, with the point turned into the regional
 // separator.
 char* putWithSeparator(char* out, std::string_view text, std::size_t point,
@@ -91,6 +99,71 @@ char* putScaled(char* out, bool negative, std::uint64_t n, int decimals,
     return end;
 }
 
+// "00" to "99".
+constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The `count` lowest decimal digits of n (below 2^32), leading zeros included, two at a time from
+// the last.
+void putDigitsBefore(char* end, std::uint32_t n, int count) {
+    for (; count >= 2; count -= 2) {
+        const std::uint32_t pair = n % 100 * 2;
+        n /= 100;
+        end -= 2;
+        end[0] = digitPairs[pair];
+        end[1] = digitPairs[pair + 1];
+    }
+    if (count == 1) {
+        end[-1] = static_cast<char>('0' + n % 10);
+    }
+}
+
+// k × 10^-5, k below 10^15, as putScaled writes it, with the five decimals apart from the start.
+char* putHundredThousandths(char* out, bool negative, std::uint64_t k, const NumberFormat& format) {
+    const std::uint64_t whole = k / 100000;
+    auto decimals = static_cast<std::uint32_t>(k % 100000);
+    if (whole > UINT32_MAX) {
+        return putScaled(out, negative, k, 5, format);
+    }
+    if (negative) {
+        *out++ = '-';
+    }
+    const auto wholePart = static_cast<std::uint32_t>(whole);
+    int wholeDigits = 1;
+    while (wholeDigits < 10 && wholePart >= powersOfTen[wholeDigits]) {
+        ++wholeDigits;
+    }
+    out += wholeDigits;
+    putDigitsBefore(out, wholePart, wholeDigits);
+    if (decimals == 0) {
+        return out;
+    }
+    // Without their trailing zeros: at most four, as the decimals are not all zeros.
+    int shown = 5;
+    if (decimals % 100 == 0) {
+        decimals /= 100;
+        shown -= 2;
+    }
+    if (decimals % 10 == 0) {
+        decimals /= 10;
+        shown -= 1;
+    }
+    if (decimals % 10 == 0) {
+        decimals /= 10;
+        shown -= 1;
+    }
+    out = putSeparator(out, format);
+    out += shown;
+    putDigitsBefore(out, decimals, shown);
+    return out;
+}
+
 // The fixed form of a double that is not whole, 1e-4 <= |value| < 10^digits, with `digits`
 // significant digits rounded to nearest (a tie to even) from its exact binary value, trailing zeros
 // dropped, as the general conversion writes it. Nothing, with nothing written, when the rounding
@@ -137,21 +210,22 @@ char* writeGeneralText(char* out, double value, int significantDigits, const Num
         *out++ = '0';  // also for -0
         return out;
     }
-    // A whole number of at most that many digits is its digits alone, as the general form writes
-    // it.
     const double size = std::fabs(value);
-    const double wholeLimit = tenTo[significantDigits - lowestPower];
-    if (size < wholeLimit && value == wholeBelow(value)) {
-        return std::to_chars(out, out + maxDigitsText, static_cast<long long>(value)).ptr;
-    }
     // The double nearest to a number of hundred-thousandths k / 10^5 from 10^-4 to 10^10 (the cut
-    // percentages and shares are thousandths) is written as that decimal: it has at most 15
-    // digits, and no other decimal of 15 digits lies as close to the double.
+    // percentages and shares are thousandths, and the whole numbers are among them) is written as
+    // that decimal: it has at most 15 digits, and no other decimal of 15 digits lies as close to
+    // the double.
     if (significantDigits == 15 && size >= tenTo[0] && size < tenTo[10 - lowestPower]) {
         const double k = nearestWhole(size * 1e5);
         if (k / 1e5 == size) {
-            return putScaled(out, value < 0, static_cast<std::uint64_t>(k), 5, format);
+            return putHundredThousandths(out, value < 0, static_cast<std::uint64_t>(k), format);
         }
+    }
+    // A whole number of at most that many digits is its digits alone, as the general form writes
+    // it.
+    const double wholeLimit = tenTo[significantDigits - lowestPower];
+    if (size < wholeLimit && value == wholeBelow(value)) {
+        return std::to_chars(out, out + maxDigitsText, static_cast<long long>(value)).ptr;
     }
     if (size >= tenTo[0] && size < wholeLimit) {
         if (char* end = writeFixedText(out, value, significantDigits, format)) {
