@@ -209,7 +209,7 @@ QString deleted(const EditState& state) {
 // ---------------------------------------------------------------------------------------------
 // Keys.
 
-struct KeySpec {
+struct TypedKey {
     QString name;
     Qt::Key key;
     QString text;
@@ -235,12 +235,12 @@ class Random {
     std::mt19937_64 engine_;
 };
 
-KeySpec characterKey(Qt::Key key, QChar character, Qt::KeyboardModifiers modifiers = {}) {
+TypedKey characterKey(Qt::Key key, QChar character, Qt::KeyboardModifiers modifiers = {}) {
     return {QStringLiteral("'%1'").arg(character), key, QString(character), modifiers,
             character.unicode()};
 }
 
-KeySpec randomKey(Random& random) {
+TypedKey randomKey(Random& random) {
     const int kind = random.below(100);
     if (kind < 40) {  // a digit
         const int d = random.below(10);
@@ -273,7 +273,7 @@ KeySpec randomKey(Random& random) {
         return {"Backspace", Qt::Key_Backspace, "\b", {}, backspace};
     }
     if (kind < 70) {
-        static const std::vector<KeySpec> enters{
+        static const std::vector<TypedKey> enters{
             {"Enter", Qt::Key_Return, "\r", {}, u'\r'},
             {"keypad Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, u'\r'},
             {"Escape", Qt::Key_Escape, "\x1b", {}, u'\x1b'},
@@ -294,8 +294,8 @@ KeySpec randomKey(Random& random) {
     }
     if (kind < 89) {
         return random.chance(70)
-                   ? KeySpec{"Tab", Qt::Key_Tab, "\t", {}, std::nullopt}
-                   : KeySpec{"Shift+Tab", Qt::Key_Backtab, "", Qt::ShiftModifier, std::nullopt};
+                   ? TypedKey{"Tab", Qt::Key_Tab, "\t", {}, std::nullopt}
+                   : TypedKey{"Shift+Tab", Qt::Key_Backtab, "", Qt::ShiftModifier, std::nullopt};
     }
     if (kind < 95) {
         // Ctrl with a letter yields its control character, whether the platform reports the
@@ -308,7 +308,7 @@ KeySpec randomKey(Random& random) {
                 random.chance(50) ? QString(letter) : QString(QChar(code)), Qt::ControlModifier,
                 code};
     }
-    static const std::vector<KeySpec> others{
+    static const std::vector<TypedKey> others{
         {"Shift+Insert", Qt::Key_Insert, "", Qt::ShiftModifier, std::nullopt},
         {"Shift+Insert", Qt::Key_Insert, "", Qt::ShiftModifier, std::nullopt},
         {"Ctrl+Insert", Qt::Key_Insert, "", Qt::ControlModifier, std::nullopt},
@@ -613,7 +613,7 @@ class MonkeyTest : public QObject {
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    void typeKey(std::size_t slot, const KeySpec& key) {
+    void typeKey(std::size_t slot, const TypedKey& key) {
         focusBox(slot);
         edited_ = slot;
         const Slot& s = slots_[slot];
