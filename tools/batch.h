@@ -23,6 +23,11 @@ QStringList batchLineWords(std::string_view line);
 // --decimal-separator overrides it, and written to `out` as one JSON object and "\n"; a line that
 // cannot be read gives {"error": ...} instead. `out` is flushed whenever `in` has nothing more
 // waiting, so a caller may also feed it one line at a time and read each answer.
+//
+// The input is taken from the stream's buffer in chunks of what is waiting, and the answers are
+// written in blocks. A line of the common words (CaseWordsReader::readPlainLine) is read without
+// the command-line parser; every other line goes through it. One request, one results window and
+// one JSON writer serve every line, each brought first to what a fresh one holds.
 void runBatch(std::istream& in, std::ostream& out, CaseWordsReader& reader,
               const NumberFormat& format);
 
