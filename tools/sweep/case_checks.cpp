@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -303,19 +304,29 @@ std::string CaseChecker::stagedDifference() const {
 bool CaseChecker::checkReport() {
     readReport(view_.report, state_, lines_);
 
-    // Which classes have a line, and what the lines with numbers hold.
-    PerHeir<bool> hasLine{};
+    // Sets of classes, one bit for each in the order of the catalogue: the present ones, those
+    // that take the whole estate, and those that have a line. Most cases then need no loop over
+    // the classes at all.
+    const auto bit = [](HeirKind kind) { return std::uint32_t{1} << index(kind); };
+    std::uint32_t present = 0;
+    std::uint32_t soleHeirs = 0;
+    for (const HeirKind kind : allHeirKinds) {
+        present |= static_cast<std::uint32_t>(input_->present[kind]) << index(kind);
+        soleHeirs |= static_cast<std::uint32_t>(state_.heir(kind).soleHeir) << index(kind);
+    }
+    std::uint32_t withLine = 0;
     bool anyNumbers = false;
     double percentages = 0.0;
     for (const ReportLine& line : lines_) {
         if (line.hasClass) {
-            hasLine[line.kind] = true;
+            withLine |= bit(line.kind);
         }
         anyNumbers = anyNumbers || line.withNumbers;
         if (line.numbersRead) {
             percentages += line.percentage;
         }
     }
+    const auto hasLine = [&](HeirKind kind) { return (withLine & bit(kind)) != 0; };
 
     // No line but the first is empty.
     if (!lines_.firstLineEmpty) {
@@ -356,15 +367,10 @@ bool CaseChecker::checkReport() {
 
     // A class that takes the whole estate leaves no line with numbers to another.
     std::optional<HeirKind> soleHeir;
-    for (const HeirKind kind : allHeirKinds) {
-        if (state_.heir(kind).soleHeir) {
-            soleHeir = kind;
-            break;
-        }
-    }
-    if (soleHeir) {
+    if (soleHeirs != 0) {
+        soleHeir = static_cast<HeirKind>(std::countr_zero(soleHeirs));
         for (const ReportLine& line : lines_) {
-            if (line.withNumbers && (!line.hasClass || !state_.heir(line.kind).soleHeir)) {
+            if (line.withNumbers && (!line.hasClass || (soleHeirs & bit(line.kind)) == 0)) {
                 fail(Assertion::SoleHeirAlone, [&] {
                     return name(*soleHeir) + " takes the whole estate, yet " + quoted(line.text);
                 });
@@ -400,10 +406,8 @@ bool CaseChecker::checkReport() {
     }
 
     // Every present class has its line, but where another class's line speaks for it.
-    for (const HeirKind kind : allHeirKinds) {
-        if (!input_->isPresent(kind) || hasLine[kind]) {
-            continue;
-        }
+    for (std::uint32_t missing = present & ~withLine; missing != 0; missing &= missing - 1) {
+        const auto kind = static_cast<HeirKind>(std::countr_zero(missing));
         const HeirResult& h = state_.heir(kind);
         std::optional<HeirKind> speaker;
         if (kind == K::MaternalSister && !h.soleHeir && !h.blocked &&
@@ -415,7 +419,7 @@ bool CaseChecker::checkReport() {
         } else if (kind == K::FullSister && !h.soleHeir && siblingsAlone) {
             speaker = K::FullBrother;
         }
-        if (!speaker || !hasLine[*speaker]) {
+        if (!speaker || !hasLine(*speaker)) {
             fail(Assertion::PresentHasLine, [&] {
                 return speaker ? name(kind) + " has no line, nor has " + name(*speaker)
                                : name(kind) + " has no line";
@@ -425,11 +429,13 @@ bool CaseChecker::checkReport() {
     }
 
     // No line for an absent class.
-    for (const ReportLine& line : lines_) {
-        if (line.hasClass && !input_->isPresent(line.kind)) {
-            fail(Assertion::AbsentHasNoLine,
-                 [&] { return name(line.kind) + " is absent, yet " + quoted(line.text); });
-            break;
+    if ((withLine & ~present) != 0) {
+        for (const ReportLine& line : lines_) {
+            if (line.hasClass && (present & bit(line.kind)) == 0) {
+                fail(Assertion::AbsentHasNoLine,
+                     [&] { return name(line.kind) + " is absent, yet " + quoted(line.text); });
+                break;
+            }
         }
     }
 
