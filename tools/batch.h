@@ -26,8 +26,8 @@ QStringList batchLineWords(std::string_view line);
 //
 // The input is taken from the stream's buffer in chunks of what is waiting, and the answers are
 // written in blocks. A line of the common words (CaseWordsReader::readPlainLine) is read without
-// the command-line parser; every other line goes through it. One request, one results window and
-// one JSON writer serve every line, each brought first to what a fresh one holds.
+// the command-line parser; every other line goes through it. One request and one results window
+// serve every line, each brought first to what a fresh one holds.
 void runBatch(std::istream& in, std::ostream& out, CaseWordsReader& reader,
               const NumberFormat& format);
 

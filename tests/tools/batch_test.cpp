@@ -515,6 +515,17 @@ TEST(RunBatch, SameAnswersAsTheParserAndTheLibraryLineByLine) {
         "--estate 600 " + std::string(200'000, 'x') + "\nFather Son=" + std::string(70'000, '1'),
         batchInput(1, 3000),
     };
+    // Bytes of every sort, most of them those that split, group or end words and lines.
+    std::mt19937 random(99);
+    for (int i = 0; i < 4; ++i) {
+        static constexpr char common[] = {' ', '\t', '\n', '\r',   '"',
+                                          '=', '-',  'S',  '\xd9', '\xff'};
+        std::string bytes(20'000, '\0');
+        for (char& c : bytes) {
+            c = random() % 2 ? common[random() % sizeof common] : static_cast<char>(random());
+        }
+        inputs.push_back(bytes);
+    }
     for (const auto& separator : {".", ",", "\xd9\xab"}) {
         const NumberFormat format{separator};
         CaseWordsReader reader;
