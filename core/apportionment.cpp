@@ -1,7 +1,9 @@
 #include "core/apportionment.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "core/checks.h"
 #include "report/number_format.h"
@@ -41,15 +43,19 @@ constexpr auto spousesFirstButFullSiblings = [] {
     return order;
 }();
 
-// The double sum of the shares of the classes, added in their order: whatever the kind of a share,
-// adding it to a double widens it exactly first.
-template <std::size_t N>
-CaseValue sumOfShares(const CaseState& state, const std::array<HeirKind, N>& order) {
+// The double sum of the shares of the classes of `order`, added one after the other in that order:
+// whatever the kind of a share, adding it to a double widens it exactly first. The order is known
+// when compiling, so the additions are written out one by one.
+template <const auto& order, std::size_t... I>
+double sumInOrder(const CaseState& state, std::index_sequence<I...>) {
     double sum = 0.0;
-    for (const HeirKind kind : order) {
-        sum += state.heir(kind).share.toDouble();
-    }
-    return CaseValue::real(sum);
+    ((sum += state.heirs.items[index(order[I])].share.toDouble()), ...);
+    return sum;
+}
+
+template <const auto& order>
+CaseValue sumOfShares(const CaseState& state) {
+    return CaseValue::real(sumInOrder<order>(state, std::make_index_sequence<std::size(order)>{}));
 }
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
@@ -190,7 +196,7 @@ void convertToShares(CaseState& state, const CaseInput& input) {
     }
     // The son takes only the remainder.
 
-    state.sumWithoutFullSiblings = sumOfShares(state, spousesFirstButFullSiblings);
+    state.sumWithoutFullSiblings = sumOfShares<spousesFirstButFullSiblings>(state);
 
     if (input.isPresent(K::FullSister) && input.isPresent(K::FullBrother) &&
         (input.isPresent(K::MaternalSister) || input.isPresent(K::MaternalBrother))) {
@@ -202,7 +208,7 @@ void convertToShares(CaseState& state, const CaseInput& input) {
 }
 
 void countShares(CaseState& state) {
-    state.totalShares = rounded(sumOfShares(state, spousesFirst));
+    state.totalShares = rounded(sumOfShares<spousesFirst>(state));
 }
 
 void checkFullSiblings(CaseState& state, const CaseInput& input) {

@@ -3,13 +3,14 @@
 namespace nasibar {
 
 void resetCaseState(CaseState& state) {
-    for (HeirResult& h : state.heirs) {
+    forEachKind<allHeirKinds>([&](HeirKind kind) {
+        HeirResult& h = state.heir(kind);
         h.share = CaseValue::integer(0);
         h.soleHeir = false;
         h.blocked = false;
         h.residuary = false;
         h.nothingLeft = false;
-    }
+    });
     state.heir(HeirKind::Father).fixedAndResiduary = false;
     state.heir(HeirKind::Father).tookRemainder = false;
     state.heir(HeirKind::Grandfather).tookRemainder = false;
@@ -38,11 +39,11 @@ void resetCaseState(CaseState& state) {
 }
 
 void startCalculation(CaseState& state, const CaseInput& input) {
-    for (std::size_t i = 0; i < heirKindCount; ++i) {
-        if (!input.present.items[i]) {
-            state.heirs.items[i].share = CaseValue::integer(0);
+    forEachKind<allHeirKinds>([&](HeirKind kind) {
+        if (!input.isPresent(kind)) {
+            state.heir(kind).share = CaseValue::integer(0);
         }
-    }
+    });
     state.heir(HeirKind::Grandfather).fixedAndResiduary = false;
     state.motherThirdOfRemainder = false;
     state.totalShares = CaseValue{};

@@ -1,7 +1,7 @@
 #include "core/checks.h"
 
-#include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace nasibar {
 
@@ -25,58 +25,58 @@ bool isWellFormedCount(std::string_view text) {
     return (text.size() == 1 || text.size() == 2) && allAsciiDigits(text) && text.front() != '0';
 }
 
-// The classes that have a count box, in the order of the catalogue.
-constexpr auto countedKinds = [] {
-    std::array<HeirKind, 15> kinds{};
-    std::size_t next = 0;
+// One bit per class, at its place in the catalogue.
+using HeirSet = std::uint32_t;
+
+constexpr HeirSet bit(HeirKind kind) {
+    return HeirSet{1} << index(kind);
+}
+
+// The classes that have a count box.
+constexpr HeirSet withCountBox = [] {
+    HeirSet set = 0;
     for (const auto& row : heirCatalogue) {
         if (row.hasCountBox()) {
-            kinds[next++] = row.kind;
+            set |= bit(row.kind);
         }
     }
-    return kinds;
+    return set;
 }();
-static_assert(std::count_if(heirCatalogue.begin(), heirCatalogue.end(),
-                            [](const HeirCatalogueRow& row) { return row.hasCountBox(); }) ==
-              static_cast<std::ptrdiff_t>(countedKinds.size()));
 
 }  // namespace
 
 std::optional<std::string_view> checkCaseInput(const CaseInput& input) {
-    // One look at every class tells which of the checks its boxes fail; the checks then answer in
-    // their order.
-    bool anyPresent = false;
-    for (const bool present : input.present) {
-        anyPresent = anyPresent | present;
-    }
-    bool anyTyped = false;
-    bool countWithoutTick = false;
-    bool tickWithoutCount = false;
-    bool malformedCount = false;  // read only when every present class has its count typed
-    for (const HeirKind kind : countedKinds) {
-        const bool present = input.isPresent(kind);
-        const std::string& count = input.count[kind];
-        const bool typed = !count.empty();
-        anyTyped = anyTyped | typed;
-        countWithoutTick = countWithoutTick | (typed & !present);
-        tickWithoutCount = tickWithoutCount | (present & !typed);
-        if (present && kind != HeirKind::Wife && !isWellFormedCount(count)) {
-            malformedCount = true;
+    // One look at every class gathers which are present and which have a count typed; the checks
+    // then answer in their order.
+    HeirSet present = 0;
+    HeirSet typed = 0;
+    forEachKind<allHeirKinds>([&](HeirKind kind) {
+        present |= HeirSet{input.isPresent(kind)} << index(kind);
+        if (catalogueRow(kind).hasCountBox()) {
+            typed |= HeirSet{!input.count[kind].empty()} << index(kind);
         }
-    }
-    if (!anyPresent && !anyTyped) {
+    });
+    if (present == 0 && typed == 0) {
         return messages::nothingChosen;
     }
-    if (countWithoutTick) {
+    if ((typed & ~present) != 0) {
         return messages::tickTheBox;
     }
-    if (tickWithoutCount) {
+    if ((present & withCountBox & ~typed) != 0) {
         return messages::enterANumber;
     }
     if (input.estate.empty()) {
         return messages::enterTheEstate;
     }
-    if (malformedCount || !allAsciiDigits(input.estate)) {
+    // The counts of the present classes, the wives' aside.
+    for (HeirSet rest = present & withCountBox & ~bit(HeirKind::Wife); rest != 0;
+         rest &= rest - 1) {
+        if (!isWellFormedCount(
+                input.count.items[static_cast<std::size_t>(std::countr_zero(rest))])) {
+            return messages::enterAWholeNumber;
+        }
+    }
+    if (!allAsciiDigits(input.estate)) {
         return messages::enterAWholeNumber;
     }
     if (!std::isfinite(digitsValue(input.estate))) {
