@@ -1,0 +1,140 @@
+// The sweep's reading of a report: a line the calculation would never write must not pass as a
+// well-formed one, or the sweep would miss the fault that wrote it.
+#include "tools/sweep/report_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace nasibar::sweep {
+namespace {
+
+using K = HeirKind;
+
+constexpr std::string_view husband = "للزوج: النصف فرضاً";
+constexpr std::string_view father = "للأب: الباقي تعصيباً";
+constexpr std::string_view sonsDaughter = "لبنت الابن السدس فرضاً";
+constexpr std::string_view daughter = "للبنت : النصف فرضاً";
+
+CaseState verdicts() {
+    CaseState state;
+    state.heir(K::Husband).verdict = husband;
+    state.heir(K::Father).verdict = father;
+    state.heir(K::SonsDaughter).verdict = sonsDaughter;
+    state.heir(K::Daughter).verdict = daughter;
+    return state;
+}
+
+std::string line(std::string_view verdict, std::string_view rest) {
+    return "\r\n" + std::string(verdict) + std::string(rest);
+}
+
+TEST(ReportLines, EveryLineFormIsReadWithItsClassAndNumbers) {
+    const CaseState state = verdicts();
+    const std::string report =
+        line(husband, " ---> ( 3)أسهم ---> 50% بالمائة--->500دينار") +
+        line(father, "---> ( 1)أسهم ---> 16.666% بالمائة--->166.66دينار") +
+        line(daughter, " ---> ( 3)أسهم ---> 16.666667163372% بالمائة") +
+        line(sonsDaughter, " ---> ( 0.333)أسهم ---> --->1E-05% بالمائة--->1.5E+15دينار") +
+        line(husband, "");
+    ReportLines lines;
+    readReport(report, state, lines);
+
+    ASSERT_TRUE(lines.firstLineEmpty);
+    ASSERT_EQ(lines.size, 5u);
+    const K kinds[] = {K::Husband, K::Father, K::Daughter, K::SonsDaughter};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(lines.lines[i].hasClass);
+        EXPECT_EQ(lines.lines[i].kind, kinds[i]);
+        EXPECT_TRUE(lines.lines[i].numbersRead);
+        EXPECT_EQ(lines.lines[i].fault, FormFault::None);
+    }
+    // The lines follow the report's order of the classes: a second line of the husband's at the
+    // end is no class's.
+    EXPECT_FALSE(lines.lines[4].hasClass);
+    EXPECT_EQ(lines.lines[4].fault, FormFault::NoClass);
+
+    EXPECT_EQ(lines.lines[0].shares, 3.0);
+    EXPECT_EQ(lines.lines[0].percentage, 50.0);
+    EXPECT_EQ(lines.lines[0].amount, 500.0);
+    EXPECT_DOUBLE_EQ(lines.lines[1].percentage, 16.666);
+    EXPECT_DOUBLE_EQ(lines.lines[1].amount, 166.66);
+    EXPECT_FALSE(lines.lines[2].hasAmount);
+    EXPECT_DOUBLE_EQ(lines.lines[2].percentage, 16.666667163372);
+    EXPECT_DOUBLE_EQ(lines.lines[3].shares, 0.333);
+    EXPECT_DOUBLE_EQ(lines.lines[3].percentage, 1e-5);
+    EXPECT_DOUBLE_EQ(lines.lines[3].amount, 1.5e15);
+}
+
+TEST(ReportLines, AVerdictAloneHasNoNumbers) {
+    const CaseState state = verdicts();
+    ReportLines lines;
+    readReport(line(husband, "") + line(father, " "), state, lines);
+    ASSERT_EQ(lines.size, 2u);
+    EXPECT_TRUE(lines.lines[0].hasClass);
+    EXPECT_FALSE(lines.lines[0].withNumbers);
+    EXPECT_EQ(lines.lines[0].fault, FormFault::None);
+    EXPECT_EQ(lines.lines[1].fault, FormFault::NoClass) << "a blank after the verdict";
+}
+
+TEST(ReportLines, MalformedLinesAreNamed) {
+    const struct {
+        const char* name;
+        std::string report;
+        FormFault fault;
+    } cases[] = {
+        {"the father with the common arrow",
+         line(father, " ---> ( 1)أسهم ---> 50% بالمائة--->500دينار"), FormFault::Separator},
+        {"another class with the father's arrow",
+         line(husband, "---> ( 1)أسهم ---> 50% بالمائة--->500دينار"), FormFault::Separator},
+        {"no amount outside the short line", line(husband, " ---> ( 3)أسهم ---> 50% بالمائة"),
+         FormFault::MissingAmount},
+        {"the extra arrow on another class",
+         line(husband, " ---> ( 3)أسهم ---> --->50% بالمائة--->500دينار"), FormFault::ExtraArrow},
+        {"the son's daughter without it",
+         line(sonsDaughter, " ---> ( 1)أسهم ---> 50% بالمائة--->500دينار"), FormFault::ExtraArrow},
+        {"a blank missing", line(husband, " ---> ( 3)أسهم --->50% بالمائة--->500دينار"),
+         FormFault::BrokenNumbers},
+        {"words after the amount", line(husband, " ---> ( 3)أسهم ---> 50% بالمائة--->500دينار ."),
+         FormFault::BrokenNumbers},
+        {"no class's verdict", line("للزوجة", " ---> ( 3)أسهم ---> 50% بالمائة--->500دينار"),
+         FormFault::NoClass},
+        {"a carriage return inside", line(husband, "\r ---> ( 3)أسهم ---> 50% بالمائة--->500دينار"),
+         FormFault::LineBreakInside},
+        {"a line feed inside", line(husband, "\n"), FormFault::LineBreakInside},
+    };
+    const CaseState state = verdicts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportLines lines;
+        readReport(c.report, state, lines);
+        ASSERT_EQ(lines.size, 1u);
+        EXPECT_EQ(lines.lines[0].fault, c.fault);
+    }
+}
+
+TEST(ReportLines, NumbersThatAreNotFiniteOrNotPositiveAreReadAsSuch) {
+    const CaseState state = verdicts();
+    ReportLines lines;
+    readReport(line(husband, " ---> ( -3)أسهم ---> nan% بالمائة--->infدينار"), state, lines);
+    ASSERT_EQ(lines.size, 1u);
+    ASSERT_TRUE(lines.lines[0].numbersRead) << "the form around the numbers is whole";
+    EXPECT_EQ(lines.lines[0].shares, -3.0);
+    EXPECT_TRUE(std::isnan(lines.lines[0].percentage));
+    EXPECT_TRUE(std::isinf(lines.lines[0].amount));
+}
+
+TEST(ReportLines, TheFirstLineMustBeEmpty) {
+    const CaseState state = verdicts();
+    ReportLines lines;
+    readReport(std::string(husband) + "\r\n", state, lines);
+    EXPECT_FALSE(lines.firstLineEmpty);
+    readReport("", state, lines);
+    EXPECT_TRUE(lines.firstLineEmpty);
+    EXPECT_EQ(lines.size, 0u);
+}
+
+}  // namespace
+}  // namespace nasibar::sweep
