@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,7 +35,8 @@ constexpr std::string_view usage =
     "usage: nasibar-sweep [--threads N] [--every K] [--compare-reports]\n"
     "  --threads N        run on N threads (0: one per core); one by default\n"
     "  --every K          only every K-th case, for a quick slice of the whole space\n"
-    "  --compare-reports  the stage-by-stage run writes its report too, which must be the\n"
+    "  --compare-reports  run every case a second time, stage by stage (not only where the\n"
+    "                     awl notice shows), report included, which must be the\n"
     "                     calculation's byte for byte (slower)\n";
 
 bool readCount(const char* text, unsigned long& value) {
@@ -134,10 +137,10 @@ int main(int argc, char** argv) {
                 options.compareReports ? " (every case), reports compared byte for byte"
                                        : " (where the awl notice shows)");
     std::printf(
-        "time: %.2f s wall, %.2f s CPU, %u thread%s, %.0f cases/s (%.3f us a case)\n", wall, cpu,
-        options.threads, options.threads == 1 ? "" : "s",
+        "time: %.2f s wall, %.2f s CPU, %u thread%s, %.0f cases/s (%.3f us of CPU a case)\n", wall,
+        cpu, options.threads, options.threads == 1 ? "" : "s",
         wall > 0 ? static_cast<double>(tally.cases) / wall : 0.0,
-        tally.cases ? wall * 1e6 * options.threads / static_cast<double>(tally.cases) : 0.0);
+        tally.cases ? cpu * 1e6 / static_cast<double>(tally.cases) : 0.0);
     std::printf("failed  assertion (first: the failing case with the fewest heirs)\n");
     for (std::size_t a = 0; a < assertionCount; ++a) {
         std::printf("%6llu  %s\n", static_cast<unsigned long long>(tally.failed[a]),
