@@ -59,7 +59,7 @@ CaseValue sumOfShares(const CaseState& state) {
 }
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
-constexpr std::array soleHeirOrder{
+constexpr std::array<HeirKind, 17> soleHeirOrder{
     K::Husband,
     K::Wife,
     K::Father,
@@ -69,6 +69,20 @@ constexpr std::array soleHeirOrder{
     K::PaternalSister,
     K::Grandfather,
     K::PaternalGrandmother,
+    K::Son,
+    K::SonsSon,
+    K::PaternalBrother,
+    K::FullBrother,
+    K::FullBrothersSon,
+    K::PaternalBrothersSon,
+    K::PaternalUncle,
+    K::PaternalUnclesSon,
+};
+
+// The male classes that can take the remainder.
+constexpr std::array<HeirKind, 10> maleResiduaries{
+    K::Father,
+    K::Grandfather,
     K::Son,
     K::SonsSon,
     K::PaternalBrother,
@@ -130,24 +144,28 @@ void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
 
 bool computeBase(CaseState& state, const CaseInput& input) {
     state.base = one();
-    for (const HeirKind kind : soleHeirOrder) {
+    const bool soleHeirFound = anyKind<soleHeirOrder>([&](HeirKind kind) {
         HeirResult& h = state.heir(kind);
-        if (h.soleHeir) {
-            state.base = h.denominator;
-            switch (kind) {
-                case K::Husband:
-                case K::Wife:
-                case K::Father:
-                case K::Mother:
-                case K::Grandfather:
-                case K::PaternalGrandmother:
-                    h.share = one();
-                    break;
-                default:
-                    break;
-            }
+        if (!h.soleHeir) {
             return false;
         }
+        state.base = h.denominator;
+        switch (kind) {
+            case K::Husband:
+            case K::Wife:
+            case K::Father:
+            case K::Mother:
+            case K::Grandfather:
+            case K::PaternalGrandmother:
+                h.share = one();
+                break;
+            default:
+                break;
+        }
+        return true;
+    });
+    if (soleHeirFound) {
+        return false;
     }
     for (const HeirKind kind : spousesFirst) {
         if (!takesPartInBase(kind, state, input)) {
@@ -293,12 +311,8 @@ void settleResidue(CaseState& state, const CaseInput& input) {
     }
 
     // 4. The remainder, when a male class that can take it is present.
-    for (const HeirKind kind :
-         {K::Father, K::Grandfather, K::Son, K::SonsSon, K::PaternalBrother, K::FullBrother,
-          K::FullBrothersSon, K::PaternalBrothersSon, K::PaternalUncle, K::PaternalUnclesSon}) {
-        if (input.isPresent(kind)) {
-            state.hasMaleResiduary = true;
-        }
+    if (anyKind<maleResiduaries>([&](HeirKind kind) { return input.isPresent(kind); })) {
+        state.hasMaleResiduary = true;
     }
     if (state.hasMaleResiduary && belowBase) {
         state.remainder = base - total;

@@ -3,6 +3,7 @@
 //   K1  a class that excludes X is present      -> the exclusion sentence, blocked
 //   K2  no class of X's only-heir list is present -> the whole-estate sentence, sole heir
 //   K3  otherwise                                 -> the remainder sentence, residuary
+#include <bit>
 #include <cstdint>
 
 #include "core/rules.h"
@@ -28,8 +29,8 @@ constexpr HeirSet everyClassBut(std::initializer_list<HeirKind> kinds) {
 }
 
 bool anyPresentIn(const CaseInput& input, HeirSet set) {
-    for (const HeirKind kind : allHeirKinds) {
-        if ((set & (HeirSet{1} << index(kind))) != 0 && input.isPresent(kind)) {
+    for (; set != 0; set &= set - 1) {  // each member of the set, the lowest first
+        if (input.present.items[static_cast<std::size_t>(std::countr_zero(set))]) {
             return true;
         }
     }
