@@ -2,7 +2,10 @@
 #
 # float-cast-overflow is named on its own: GCC's `undefined` leaves it out, and it is what catches
 # a double too large for the 16-bit integers that rounded numbers become. Every report stops the
-# program (-fno-sanitize-recover=all), so a test that trips a sanitizer fails.
+# program (-fno-sanitize-recover=all), so a test that trips a sanitizer fails. The standard
+# library's own checks (_GLIBCXX_ASSERTIONS: the index of a std::array, a string or a vector, the
+# front of an empty one) catch what AddressSanitizer cannot see inside one object, such as a
+# class's element of a per-heir array read with a kind out of range.
 #
 # With NASIBAR_FUZZ the project's own code is instrumented for libFuzzer as well (coverage only,
 # no libFuzzer main: fuzzer-no-link); the fuzz target alone links libFuzzer itself.
@@ -15,6 +18,7 @@ set(NASIBAR_SANITIZER_FLAGS
 if(NASIBAR_SANITIZE)
     add_compile_options(${NASIBAR_SANITIZER_FLAGS})
     add_link_options(${NASIBAR_SANITIZER_FLAGS})
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 if(NASIBAR_FUZZ)
@@ -24,6 +28,7 @@ if(NASIBAR_FUZZ)
     if(NOT NASIBAR_SANITIZE)
         add_compile_options(-fsanitize=fuzzer-no-link ${NASIBAR_SANITIZER_FLAGS})
         add_link_options(${NASIBAR_SANITIZER_FLAGS})
+        add_compile_definitions(_GLIBCXX_ASSERTIONS)
     else()
         add_compile_options(-fsanitize=fuzzer-no-link)
     endif()
