@@ -308,6 +308,8 @@ TypedKey randomKey(Random& random) {
                 random.chance(50) ? QString(letter) : QString(QChar(code)), Qt::ControlModifier,
                 code};
     }
+    // The keyboard's other ways to paste, copy and cut (a paste twice as often), and keys that do
+    // nothing in a box.
     static const std::vector<TypedKey> others{
         {"Shift+Insert", Qt::Key_Insert, "", Qt::ShiftModifier, std::nullopt},
         {"Shift+Insert", Qt::Key_Insert, "", Qt::ShiftModifier, std::nullopt},
@@ -1183,10 +1185,10 @@ class MonkeyTest : public QObject {
         for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
             provenance_[slot] = provenanceAfter(slot);
         }
-        if (!model_.ended) {
-            if (const auto state = flowState(model_.visible)) {
-                ++statesSeen_[*state];
-            }
+        if (model_.ended) {
+            ++statesSeen_[QStringLiteral("ended")];
+        } else if (const auto state = flowState(model_.visible)) {
+            ++statesSeen_[*state];
         }
     }
 
@@ -1252,7 +1254,6 @@ class MonkeyTest : public QObject {
             }
             afterStep();
             if (model_.ended) {
-                note("ended; a fresh program starts");
                 startProgram();
             }
         }
