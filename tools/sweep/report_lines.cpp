@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace nasibar::sweep {
@@ -9,26 +10,41 @@ namespace nasibar::sweep {
 namespace {
 
 constexpr std::string_view lineBreak = "\r\n";
-constexpr std::string_view arrow = "--->";
 
-// The pieces around the numbers of a line, after the arrow that follows the verdict.
-constexpr std::string_view openShares = " ( ";
-constexpr std::string_view closeShares = ")";
-constexpr std::string_view sharesWord = "أسهم ---> ";
-constexpr std::string_view percentWord = "% بالمائة";
-constexpr std::string_view dinarWord = "دينار";
+// The fixed pieces of a line, as arrays, so that comparing with one is a comparison of a known
+// number of bytes.
+constexpr char arrow[] = "--->";
+constexpr char blank[] = " ";
+// Around the numbers of a line, after the arrow that follows the verdict.
+constexpr char openShares[] = " ( ";
+constexpr char closeShares[] = ")";
+constexpr char sharesWord[] = "أسهم ---> ";
+constexpr char percentWord[] = "% بالمائة";
+constexpr char dinarWord[] = "دينار";
 
-// The text begins with `piece`; its first byte is tested before the rest is compared.
-inline bool beginsWith(std::string_view text, std::string_view piece) {
-    return piece.empty() || (text.size() >= piece.size() && text[0] == piece[0] &&
-                             text.compare(0, piece.size(), piece) == 0);
+template <std::size_t N>
+constexpr std::size_t length(const char (&)[N]) {
+    return N - 1;
 }
 
-inline bool consume(std::string_view& text, std::string_view piece) {
+// The text begins with the fixed piece.
+template <std::size_t N>
+inline bool beginsWith(std::string_view text, const char (&piece)[N]) {
+    return text.size() >= N - 1 && std::memcmp(text.data(), piece, N - 1) == 0;
+}
+
+// The text begins with the verdict; its first byte is tested before the rest is compared.
+inline bool beginsWith(std::string_view text, std::string_view verdict) {
+    return verdict.empty() || (text.size() >= verdict.size() && text[0] == verdict[0] &&
+                               std::memcmp(text.data(), verdict.data(), verdict.size()) == 0);
+}
+
+template <std::size_t N>
+inline bool consume(std::string_view& text, const char (&piece)[N]) {
     if (!beginsWith(text, piece)) {
         return false;
     }
-    text.remove_prefix(piece.size());
+    text.remove_prefix(N - 1);
     return true;
 }
 
@@ -38,7 +54,8 @@ constexpr double powersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 
 // A number up to `end`, and `end` itself. Most numbers are a few digits with at most three
 // decimals: those are read in the same pass that finds their end, to within a unit in the last
 // place; any other text goes to the general reader.
-bool numberBefore(std::string_view& text, std::string_view end, double& value) {
+template <std::size_t N>
+bool numberBefore(std::string_view& text, const char (&end)[N], double& value) {
     std::uint64_t whole = 0;
     std::uint64_t fraction = 0;
     int decimals = -1;  // no point yet
@@ -64,14 +81,14 @@ bool numberBefore(std::string_view& text, std::string_view end, double& value) {
         if (decimals > 0) {
             value += static_cast<double>(fraction) / powersOfTen[decimals];
         }
-        text.remove_prefix(i + end.size());
+        text.remove_prefix(i + length(end));
         return true;
     }
     const std::size_t at = text.find(end);
     if (at == std::string_view::npos || !readNumber(text.substr(0, at), value)) {
         return false;
     }
-    text.remove_prefix(at + end.size());
+    text.remove_prefix(at + length(end));
     return true;
 }
 
@@ -119,7 +136,7 @@ void readLine(ReportLine& line, const CaseState& state, std::size_t& nextBlock) 
         }
         std::string_view rest = text.substr(verdict.size());
         const bool alone = rest.empty();
-        blankBeforeArrow = consume(rest, " ");
+        blankBeforeArrow = consume(rest, blank);
         const bool arrowFollows = consume(rest, arrow);
         if (alone || arrowFollows) {
             line.hasClass = true;
@@ -137,7 +154,7 @@ void readLine(ReportLine& line, const CaseState& state, std::size_t& nextBlock) 
         if (line.withNumbers) {
             bool extraArrow = false;
             line.numbersRead =
-                readNumbers(text.substr(firstArrow + arrow.size()), line, extraArrow);
+                readNumbers(text.substr(firstArrow + length(arrow)), line, extraArrow);
         }
         if (line.fault == FormFault::None && !text.empty()) {
             line.fault = FormFault::NoClass;
