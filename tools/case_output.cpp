@@ -75,26 +75,24 @@ constexpr std::size_t blockSize = 16;
 // lengthAsItIs may step over, all of them plain ASCII or sequences of two bytes (C2 to DF, then a
 // continuation byte); 0 when some byte needs a closer look.
 std::size_t blockAsItIs(const char* bytes) {
+    // The bytes as signed: 20 to 7F are the plain ASCII above the control characters, 80 to BF
+    // (-128 to -65) the continuation bytes, C2 to DF (-62 to -33) the lead bytes of two.
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     const auto all = [](int byte) { return _mm_set1_epi8(static_cast<char>(byte)); };
-    const auto masked = [&](int mask, int value) {
-        return _mm_cmpeq_epi8(_mm_and_si128(b, all(mask)), all(value));
-    };
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(b, all(0x1F)), b);  // 00 to 1F
-    const __m128i quote = _mm_cmpeq_epi8(b, all('"'));
-    const __m128i backslash = _mm_cmpeq_epi8(b, all('\\'));
-    const __m128i longer = _mm_cmpeq_epi8(_mm_max_epu8(b, all(0xE0)), b);  // E0 to FF
-    const __m128i overlong = masked(0xFE, 0xC0);                           // C0, C1
-    const __m128i bad = _mm_or_si128(_mm_or_si128(_mm_or_si128(control, quote), backslash),
-                                     _mm_or_si128(longer, overlong));
-    const auto lead = static_cast<unsigned>(_mm_movemask_epi8(masked(0xE0, 0xC0)));
-    const auto continuation = static_cast<unsigned>(_mm_movemask_epi8(masked(0xC0, 0x80)));
+    const __m128i ascii = _mm_cmpgt_epi8(b, all(0x1F));
+    const __m128i escaped = _mm_or_si128(_mm_cmpeq_epi8(b, all('"')), _mm_cmpeq_epi8(b, all('\\')));
+    const __m128i continuation = _mm_cmplt_epi8(b, all(-64));
+    const __m128i lead = _mm_and_si128(_mm_cmpgt_epi8(b, all(-63)), _mm_cmplt_epi8(b, all(-32)));
+    const __m128i good = _mm_or_si128(_mm_or_si128(ascii, continuation), lead);
+    const auto leads = static_cast<unsigned>(_mm_movemask_epi8(lead));
+    const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(continuation));
     // Each continuation byte follows a lead byte, and each lead byte but the last is followed by
     // one.
-    if (_mm_movemask_epi8(bad) != 0 || continuation != ((lead << 1) & 0xFFFF)) {
+    if (_mm_movemask_epi8(_mm_andnot_si128(escaped, good)) != 0xFFFF ||
+        continuations != ((leads << 1) & 0xFFFF)) {
         return 0;
     }
-    return lead & 0x8000 ? blockSize - 1 : blockSize;  // a last lead byte waits for the next block
+    return leads & 0x8000 ? blockSize - 1 : blockSize;  // a last lead byte waits for the next block
 }
 #else
 constexpr std::size_t blockSize = 0;
