@@ -264,6 +264,34 @@ constexpr std::array<signed char, nameSlots> nameTable = [] {
     return table;
 }();
 
+// Whether two texts of the same length hold the same bytes: compared eight, four or one at a time
+// (the names are short), the last piece overlapping the one before it.
+bool sameBytes(const char* a, const char* b, std::size_t size) {
+    const auto piece = [](const char* bytes, auto& value) {
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    };
+    std::uint64_t x8, y8;
+    std::uint32_t x4, y4;
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (piece(a + i, x8) != piece(b + i, y8)) {
+                return false;
+            }
+        }
+        return piece(a + size - 8, x8) == piece(b + size - 8, y8);
+    }
+    if (size >= 4) {
+        return piece(a, x4) == piece(b, y4) && piece(a + size - 4, x4) == piece(b + size - 4, y4);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The class named by `name`, or nothing.
 std::optional<HeirKind> plainClassNamed(std::string_view name) {
     if (name.empty()) {
@@ -271,7 +299,8 @@ std::optional<HeirKind> plainClassNamed(std::string_view name) {
     }
     for (std::size_t slot = nameSlot(name); nameTable[slot] >= 0; slot = (slot + 1) % nameSlots) {
         const auto& row = heirCatalogue[static_cast<std::size_t>(nameTable[slot])];
-        if (row.name == name) {
+        if (row.name.size() == name.size() &&
+            sameBytes(row.name.data(), name.data(), name.size())) {
             return row.kind;
         }
     }

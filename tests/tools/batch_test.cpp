@@ -158,6 +158,12 @@ const std::vector<std::string>& vocabulary() {
             }
             list.push_back("--count");
             list.push_back("--count=" + name + "=2");
+            // Near names: of the same length, first and last letters, one letter changed.
+            for (const std::size_t at : {std::size_t{1}, name.size() / 2, name.size() - 2}) {
+                std::string near = name;
+                near[at] = near[at] == 'x' ? 'y' : 'x';
+                list.push_back(near + (at == 1 ? "=1" : ""));
+            }
         }
         for (int i = 0; i < 12; ++i) {
             list.insert(list.end(), {"--estate", "600", "1000"});
