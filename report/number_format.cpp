@@ -124,44 +124,55 @@ void putDigitsBefore(char* end, std::uint32_t n, int count) {
     }
 }
 
-// k × 10^-5, k below 10^15, as putScaled writes it, with the five decimals apart from the start.
+// n, below 2^32, in as many digits as it has.
+char* putWhole(char* out, std::uint32_t n) {
+    if (n < 10) {
+        *out = static_cast<char>('0' + n);
+        return out + 1;
+    }
+    if (n < 100) {
+        std::memcpy(out, &digitPairs[n * 2], 2);
+        return out + 2;
+    }
+    if (n < 1000) {
+        *out = static_cast<char>('0' + n / 100);
+        std::memcpy(out + 1, &digitPairs[n % 100 * 2], 2);
+        return out + 3;
+    }
+    int count = 4;
+    while (count < 10 && n >= powersOfTen[count]) {
+        ++count;
+    }
+    putDigitsBefore(out + count, n, count);
+    return out + count;
+}
+
+// k × 10^-5, k below 10^15, as putScaled writes it: the whole part, then the five decimals without
+// their trailing zeros.
 char* putHundredThousandths(char* out, bool negative, std::uint64_t k, const NumberFormat& format) {
     const std::uint64_t whole = k / 100000;
-    auto decimals = static_cast<std::uint32_t>(k % 100000);
     if (whole > UINT32_MAX) {
         return putScaled(out, negative, k, 5, format);
     }
+    const auto decimals = static_cast<std::uint32_t>(k - whole * 100000);
     if (negative) {
         *out++ = '-';
     }
-    const auto wholePart = static_cast<std::uint32_t>(whole);
-    int wholeDigits = 1;
-    while (wholeDigits < 10 && wholePart >= powersOfTen[wholeDigits]) {
-        ++wholeDigits;
-    }
-    out += wholeDigits;
-    putDigitsBefore(out, wholePart, wholeDigits);
+    out = putWhole(out, static_cast<std::uint32_t>(whole));
     if (decimals == 0) {
         return out;
     }
-    // Without their trailing zeros: at most four, as the decimals are not all zeros.
-    int shown = 5;
-    if (decimals % 100 == 0) {
-        decimals /= 100;
-        shown -= 2;
-    }
-    if (decimals % 10 == 0) {
-        decimals /= 10;
-        shown -= 1;
-    }
-    if (decimals % 10 == 0) {
-        decimals /= 10;
-        shown -= 1;
-    }
     out = putSeparator(out, format);
-    out += shown;
-    putDigitsBefore(out, decimals, shown);
-    return out;
+    // All five, then back over the trailing zeros (at most four, as the decimals are not all
+    // zeros).
+    std::memcpy(out, &digitPairs[decimals / 1000 * 2], 2);
+    std::memcpy(out + 2, &digitPairs[decimals / 10 % 100 * 2], 2);
+    out[4] = static_cast<char>('0' + decimals % 10);
+    int shown = 5;
+    while (out[shown - 1] == '0') {
+        --shown;
+    }
+    return out + shown;
 }
 
 // The fixed form of a double that is not whole, 1e-4 <= |value| < 10^digits, with `digits`
@@ -205,22 +216,13 @@ char* writeFixedText(char* out, double value, int digits, const NumberFormat& fo
 // drops trailing zeros. Whole numbers and the fixed form are written here directly; the exponent
 // form comes from to_chars, independent of the C locale, with the exponent letter made upper case
 // and the decimal point turned into the regional separator.
-char* writeGeneralText(char* out, double value, int significantDigits, const NumberFormat& format) {
+[[gnu::noinline]] char* writeGeneralText(char* out, double value, int significantDigits,
+                                         const NumberFormat& format) {
     if (value == 0.0) {
         *out++ = '0';  // also for -0
         return out;
     }
     const double size = std::fabs(value);
-    // The double nearest to a number of hundred-thousandths k / 10^5 from 10^-4 to 10^10 (the cut
-    // percentages and shares are thousandths, and the whole numbers are among them) is written as
-    // that decimal: it has at most 15 digits, and no other decimal of 15 digits lies as close to
-    // the double.
-    if (significantDigits == 15 && size >= tenTo[0] && size < tenTo[10 - lowestPower]) {
-        const double k = nearestWhole(size * 1e5);
-        if (k / 1e5 == size) {
-            return putHundredThousandths(out, value < 0, static_cast<std::uint64_t>(k), format);
-        }
-    }
     // A whole number of at most that many digits is its digits alone, as the general form writes
     // it.
     const double wholeLimit = tenTo[significantDigits - lowestPower];
@@ -252,8 +254,21 @@ char* writeNumberText(char* out, CaseValue value, const NumberFormat& format) {
             return std::to_chars(out, out + maxDigitsText, value.integerValue()).ptr;
         case CaseValue::Kind::Single:
             return writeGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
-        case CaseValue::Kind::Double:
+        case CaseValue::Kind::Double: {
+            // The double nearest to a number of hundred-thousandths k / 10^5 from 10^-4 to 10^10
+            // (the cut percentages and shares are thousandths, and the whole numbers are among
+            // them) is written as that decimal: it has at most 15 digits, and no other decimal of
+            // 15 digits lies as close to the double.
+            const double size = std::fabs(value.toDouble());
+            if (size >= tenTo[0] && size < tenTo[10 - lowestPower]) {
+                const double k = nearestWhole(size * 1e5);
+                if (k / 1e5 == size) {
+                    return putHundredThousandths(out, value.toDouble() < 0,
+                                                 static_cast<std::uint64_t>(k), format);
+                }
+            }
             return writeGeneralText(out, value.toDouble(), 15, format);
+        }
     }
     return out;
 }
