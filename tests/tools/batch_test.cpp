@@ -147,6 +147,26 @@ TEST(PlainWords, TrickyLinesReadAsTheParserReadsThem) {
     }
 }
 
+// The line is looked at sixty-four bytes at a time: words across those places, words longer than
+// them, and lines of more words than the short way keeps.
+TEST(PlainWords, LongLinesReadAsTheParserReadsThem) {
+    CaseWordsReader reader;
+    for (std::size_t blanks = 40; blanks < 140; ++blanks) {
+        const std::string line =
+            std::string(blanks, blanks % 2 ? ' ' : '\t') +
+            "--estate 600 Husband FullSister=2 Son=" + std::string(blanks % 7, '1');
+        EXPECT_EQ(expectSameAsParser(reader, line), LineWords::Read) << blanks;
+    }
+    EXPECT_EQ(expectSameAsParser(reader, "--estate " + std::string(300, '7') + " Son=1"),
+              LineWords::Read);
+    std::string many = "--estate 600";
+    for (int i = 0; i < 94; ++i) {
+        many += i % 2 ? " Son=1" : " Son";
+    }
+    EXPECT_EQ(expectSameAsParser(reader, many), LineWords::Read);  // 96 words
+    EXPECT_EQ(expectSameAsParser(reader, many + " Son"), LineWords::Unusual);
+}
+
 // The words of the batch lines, sound and broken, and the blanks between them.
 const std::vector<std::string>& vocabulary() {
     static const std::vector<std::string> words = [] {
