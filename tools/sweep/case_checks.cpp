@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::string_view awlWords = " وعالت إلى  ";
 
+// The case record of a freshly started program: every field unset.
+const CaseState freshState{};
+
 // The percentages may lose a thousandth to the cut digits.
 constexpr double cutDigits = 0.001;
 
@@ -116,19 +119,6 @@ std::optional<std::string> difference(const CaseState& a, const CaseState& b,
     return std::nullopt;
 }
 
-// The full brothers and full sisters share the remainder and no one else is present.
-bool fullSiblingsAlone(const CaseState& state, const CaseInput& input) {
-    if (!state.fullSistersWithBrother) {
-        return false;
-    }
-    for (const HeirKind kind : allHeirKinds) {
-        if (kind != K::FullSister && kind != K::FullBrother && input.isPresent(kind)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 const char* faultText(FormFault fault) {
     switch (fault) {
         case FormFault::None:
@@ -192,7 +182,7 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
 
     // A freshly started program: an untouched case record, empty boxes, one blank in the awl box
     // and the awl labels hidden.
-    state_ = CaseState{};
+    state_ = freshState;
     view_.report.clear();
     view_.base.clear();
     view_.awl = " ";
@@ -247,7 +237,7 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
 // out any remainder.
 bool CaseChecker::runStaged(CaseValue& firstCount, CaseValue& firstBase) {
     ++tally_->stagedRuns;
-    staged_ = CaseState{};
+    staged_ = freshState;
     stagedView_.report.clear();
     stagedView_.base.clear();
     stagedView_.awl = " ";
@@ -314,16 +304,31 @@ bool CaseChecker::checkReport() {
         present |= static_cast<std::uint32_t>(input_->present[kind]) << index(kind);
         soleHeirs |= static_cast<std::uint32_t>(state_.heir(kind).soleHeir) << index(kind);
     }
+    // One pass over the lines: which classes have one, and the first line that is empty, that is
+    // not in a line form, or that carries a number not finite or negative.
     std::uint32_t withLine = 0;
     bool anyNumbers = false;
     double percentages = 0.0;
+    const ReportLine* empty = nullptr;
+    const ReportLine* malformed = nullptr;
+    const ReportLine* badNumber = nullptr;
+    const auto bad = [](double v) { return !std::isfinite(v) || v < 0.0; };
     for (const ReportLine& line : lines_) {
         if (line.hasClass) {
             withLine |= bit(line.kind);
         }
         anyNumbers = anyNumbers || line.withNumbers;
+        if (line.text.empty()) {
+            empty = empty ? empty : &line;
+        } else if (line.fault != FormFault::None) {
+            malformed = malformed ? malformed : &line;
+        }
         if (line.numbersRead) {
             percentages += line.percentage;
+            if (!badNumber && (bad(line.shares) || bad(line.percentage) ||
+                               (line.hasAmount && bad(line.amount)))) {
+                badNumber = &line;
+            }
         }
     }
     const auto hasLine = [&](HeirKind kind) { return (withLine & bit(kind)) != 0; };
@@ -331,38 +336,22 @@ bool CaseChecker::checkReport() {
     // No line but the first is empty.
     if (!lines_.firstLineEmpty) {
         fail(Assertion::NoEmptyLine, [] { return std::string("the first line is not empty"); });
-    } else {
-        for (std::size_t i = 0; i < lines_.size; ++i) {
-            if (lines_.lines[i].text.empty()) {
-                fail(Assertion::NoEmptyLine,
-                     [&] { return "line " + std::to_string(i + 2) + " is empty"; });
-                break;
-            }
-        }
+    } else if (empty) {
+        fail(Assertion::NoEmptyLine,
+             [&] { return "line " + std::to_string(empty - lines_.begin() + 2) + " is empty"; });
     }
 
     // The form of every line.
     if (lines_.tooMany) {
         fail(Assertion::LineForms, [] { return std::string("more lines than the report holds"); });
-    }
-    for (const ReportLine& line : lines_) {
-        if (line.fault != FormFault::None && !line.text.empty()) {
-            fail(Assertion::LineForms,
-                 [&] { return quoted(line.text) + ": " + faultText(line.fault); });
-            break;
-        }
+    } else if (malformed) {
+        fail(Assertion::LineForms,
+             [&] { return quoted(malformed->text) + ": " + faultText(malformed->fault); });
     }
 
     // Every number finite and not negative.
-    for (const ReportLine& line : lines_) {
-        if (!line.numbersRead) {
-            continue;
-        }
-        const auto bad = [](double v) { return !std::isfinite(v) || v < 0.0; };
-        if (bad(line.shares) || bad(line.percentage) || (line.hasAmount && bad(line.amount))) {
-            fail(Assertion::FiniteNumbers, [&] { return quoted(line.text); });
-            break;
-        }
+    if (badNumber) {
+        fail(Assertion::FiniteNumbers, [&] { return quoted(badNumber->text); });
     }
 
     // A class that takes the whole estate leaves no line with numbers to another.
@@ -380,7 +369,9 @@ bool CaseChecker::checkReport() {
     }
 
     // The base box.
-    const bool siblingsAlone = fullSiblingsAlone(state_, *input_);
+    // The full brothers and full sisters share the remainder and no one else is present.
+    const bool siblingsAlone = state_.fullSistersWithBrother &&
+                               (present & ~(bit(K::FullSister) | bit(K::FullBrother))) == 0;
     if (!anyNumbers) {
         if (!view_.base.empty()) {
             fail(Assertion::BaseBox, [&] {

@@ -1,5 +1,6 @@
 #include "tools/sweep/report_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -56,33 +57,33 @@ constexpr double powersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 
 // place; any other text goes to the general reader.
 template <std::size_t N>
 bool numberBefore(std::string_view& text, const char (&end)[N], double& value) {
+    // The digits before the point, then those after it: at most 17 in all, which 64 bits hold.
+    const char* const first = text.data();
+    const char* const last = first + std::min<std::size_t>(text.size(), 18);
+    const char* p = first;
     std::uint64_t whole = 0;
-    std::uint64_t fraction = 0;
-    int decimals = -1;  // no point yet
-    std::size_t i = 0;
-    for (; i < text.size() && i < 18; ++i) {  // at most 17 digits, which 64 bits hold
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            const auto d = static_cast<std::uint64_t>(c - '0');
-            if (decimals < 0) {
-                whole = whole * 10 + d;
-            } else {
-                fraction = fraction * 10 + d;
-                ++decimals;
-            }
-        } else if (c == '.' && decimals < 0 && i > 0) {
-            decimals = 0;
-        } else {
-            break;
-        }
+    while (p != last && static_cast<unsigned char>(*p - '0') < 10) {
+        whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
     }
-    if (i > 0 && decimals != 0 && beginsWith(text.substr(i), end)) {
+    if (p != first) {
         value = static_cast<double>(whole);
-        if (decimals > 0) {
+        if (p != last && *p == '.') {
+            const char* const point = p++;
+            std::uint64_t fraction = 0;
+            while (p != last && static_cast<unsigned char>(*p - '0') < 10) {
+                fraction = fraction * 10 + static_cast<std::uint64_t>(*p++ - '0');
+            }
+            const auto decimals = static_cast<std::size_t>(p - point - 1);
             value += static_cast<double>(fraction) / powersOfTen[decimals];
+            if (decimals == 0) {
+                p = first;  // a point without decimals: not the report's form
+            }
         }
-        text.remove_prefix(i + length(end));
-        return true;
+        const auto read = static_cast<std::size_t>(p - first);
+        if (read != 0 && beginsWith(text.substr(read), end)) {
+            text.remove_prefix(read + length(end));
+            return true;
+        }
     }
     const std::size_t at = text.find(end);
     if (at == std::string_view::npos || !readNumber(text.substr(0, at), value)) {
