@@ -54,7 +54,7 @@ class CaseWordsReader {
     };
 
     // The common words of a batch line read directly, without the parser, when the line is plain
-    // (ASCII, no double quote) and every word is one of
+    // (ASCII, no double quote, at most 96 words) and every word is one of
     //   --estate TEXT, --estate=TEXT, --count KIND=TEXT, --count=KIND=TEXT, --json,
     //   --decimal-separator C, --decimal-separator=C (C one character), KIND, KIND=TEXT
     // where a value in the next word does not begin with '-', KIND names a class (with a count
