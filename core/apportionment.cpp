@@ -93,36 +93,36 @@ constexpr std::array<HeirKind, 10> maleResiduaries{
     K::PaternalUnclesSon,
 };
 
+// When a present class takes part in the least common multiple of the base: unless it is excluded
+// (for the classes that can be) and unless its group flag is set (for the classes that have one).
+struct BaseCondition {
+    bool excludable;
+    bool CaseState::*group;  // or none
+};
+constexpr PerHeir<BaseCondition> baseConditions = [] {
+    PerHeir<BaseCondition> conditions{};
+    for (const HeirKind kind : allHeirKinds) {
+        conditions[kind] = {true, nullptr};
+    }
+    for (const HeirKind kind : {K::Husband, K::Wife, K::Father, K::Mother}) {
+        conditions[kind] = {false, nullptr};
+    }
+    conditions[K::Daughter] = {false, &CaseState::daughtersWithSon};
+    conditions[K::Son] = {false, &CaseState::daughtersWithSon};
+    conditions[K::SonsDaughter] = {true, &CaseState::sonsDaughtersWithSonsSon};
+    conditions[K::SonsSon] = {true, &CaseState::sonsDaughtersWithSonsSon};
+    conditions[K::FullSister] = {true, &CaseState::fullSisterWithDaughters};
+    conditions[K::PaternalSister] = {true, &CaseState::paternalSisterWithDaughters};
+    conditions[K::MaternalSister] = {true, &CaseState::maternalSiblingsShareThird};
+    conditions[K::MaternalGrandmother] = {true, &CaseState::grandmothersShareThird};
+    return conditions;
+}();
+
 // Whether a class takes part in the least common multiple of the base.
 bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& input) {
-    if (!input.isPresent(kind)) {
-        return false;
-    }
-    const HeirResult& h = state.heir(kind);
-    switch (kind) {
-        case K::Husband:
-        case K::Wife:
-        case K::Father:
-        case K::Mother:
-            return true;
-        case K::Daughter:
-        case K::Son:
-            return !state.daughtersWithSon;
-        case K::SonsDaughter:
-            return !state.sonsDaughtersWithSonsSon && !h.blocked;
-        case K::SonsSon:
-            return !h.blocked && !state.sonsDaughtersWithSonsSon;
-        case K::FullSister:
-            return !h.blocked && !state.fullSisterWithDaughters;
-        case K::PaternalSister:
-            return !state.paternalSisterWithDaughters && !h.blocked;
-        case K::MaternalSister:
-            return !h.blocked && !state.maternalSiblingsShareThird;
-        case K::MaternalGrandmother:
-            return !h.blocked && !state.grandmothersShareThird;
-        default:
-            return !h.blocked;
-    }
+    const BaseCondition& c = baseConditions[kind];
+    return input.isPresent(kind) && !(c.excludable && state.heir(kind).blocked) &&
+           !(c.group != nullptr && state.*c.group);
 }
 
 }  // namespace

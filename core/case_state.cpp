@@ -39,10 +39,11 @@ void resetCaseState(CaseState& state) {
 }
 
 void startCalculation(CaseState& state, const CaseInput& input) {
+    // Written for every class, the kept share or the 0, so that nothing waits on a guess at which
+    // classes are present.
     forEachKind<allHeirKinds>([&](HeirKind kind) {
-        if (!input.isPresent(kind)) {
-            state.heir(kind).share = CaseValue::integer(0);
-        }
+        CaseValue& share = state.heir(kind).share;
+        share = input.isPresent(kind) ? share : CaseValue::integer(0);
     });
     state.heir(HeirKind::Grandfather).fixedAndResiduary = false;
     state.motherThirdOfRemainder = false;

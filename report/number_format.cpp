@@ -164,15 +164,14 @@ char* putHundredThousandths(char* out, bool negative, std::uint64_t k, const Num
     }
     out = putSeparator(out, format);
     // All five, then back over the trailing zeros (at most four, as the decimals are not all
-    // zeros).
+    // zeros), counted without a loop.
     std::memcpy(out, &digitPairs[decimals / 1000 * 2], 2);
     std::memcpy(out + 2, &digitPairs[decimals / 10 % 100 * 2], 2);
     out[4] = static_cast<char>('0' + decimals % 10);
-    int shown = 5;
-    while (out[shown - 1] == '0') {
-        --shown;
-    }
-    return out + shown;
+    const int trailingZeros =
+        static_cast<int>(decimals % 10 == 0) + static_cast<int>(decimals % 100 == 0) +
+        static_cast<int>(decimals % 1000 == 0) + static_cast<int>(decimals % 10000 == 0);
+    return out + 5 - trailingZeros;
 }
 
 // The fixed form of a double that is not whole, 1e-4 <= |value| < 10^digits, with `digits`
