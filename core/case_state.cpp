@@ -39,11 +39,12 @@ void resetCaseState(CaseState& state) {
 }
 
 void startCalculation(CaseState& state, const CaseInput& input) {
-    // Written for every class, the kept share or the 0, so that nothing waits on a guess at which
-    // classes are present.
+    // Written for every class, the 0 or the kept share picked by the presence flag, so that
+    // nothing waits on a guess at which classes are present.
     forEachKind<allHeirKinds>([&](HeirKind kind) {
         CaseValue& share = state.heir(kind).share;
-        share = input.isPresent(kind) ? share : CaseValue::integer(0);
+        const CaseValue choices[2] = {CaseValue::integer(0), share};
+        share = choices[input.isPresent(kind) ? 1 : 0];
     });
     state.heir(HeirKind::Grandfather).fixedAndResiduary = false;
     state.motherThirdOfRemainder = false;
