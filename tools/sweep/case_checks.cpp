@@ -300,9 +300,9 @@ bool CaseChecker::checkReport() {
     const auto bit = [](HeirKind kind) { return std::uint32_t{1} << index(kind); };
     std::uint32_t present = 0;
     std::uint32_t soleHeirs = 0;
-    for (const HeirKind kind : allHeirKinds) {
-        present |= static_cast<std::uint32_t>(input_->present[kind]) << index(kind);
-        soleHeirs |= static_cast<std::uint32_t>(state_.heir(kind).soleHeir) << index(kind);
+    for (std::size_t i = 0; i < heirKindCount; ++i) {
+        present |= static_cast<std::uint32_t>(input_->present.items[i]) << i;
+        soleHeirs |= static_cast<std::uint32_t>(state_.heirs.items[i].soleHeir) << i;
     }
     // One pass over the lines: which classes have one, and the first line that is empty, that is
     // not in a line form, or that carries a number not finite or negative.

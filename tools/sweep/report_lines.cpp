@@ -1,6 +1,7 @@
 #include "tools/sweep/report_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -116,7 +117,11 @@ bool readNumbers(std::string_view tail, ReportLine& line, bool& extraArrow) {
     return true;
 }
 
-void readLine(ReportLine& line, const CaseState& state, std::size_t& nextBlock) {
+constexpr std::uint32_t allBlocks = (std::uint32_t{1} << reportOrder.size()) - 1;
+
+// `blocksWithVerdict`: the blocks, one bit each in the report's order, whose class has a verdict.
+void readLine(ReportLine& line, const CaseState& state, std::uint32_t blocksWithVerdict,
+              std::size_t& nextBlock) {
     const std::string_view text = line.text;
     if (text.find('\n') != std::string_view::npos) {
         line.fault = FormFault::LineBreakInside;
@@ -125,14 +130,18 @@ void readLine(ReportLine& line, const CaseState& state, std::size_t& nextBlock) 
     // The lines follow the report's order of the classes, each class writing at most one: the
     // line is the class's verdict alone, or its verdict and an arrow ("--->" for the father,
     // " --->" for every other class) and the numbers.
+    // Only a line that begins with an arrow, or is empty, can begin with an empty verdict (that of
+    // a class with no verdict); any other line is looked for among the classes that have one.
     std::string_view tail;  // what follows the verdict's arrow
     bool blankBeforeArrow = false;
-    for (std::size_t block = nextBlock; block < reportOrder.size(); ++block) {
+    const bool mayBeNoVerdict = text.empty() || text[0] == ' ' || text[0] == '-';
+    for (std::uint32_t blocks =
+             (mayBeNoVerdict ? allBlocks : blocksWithVerdict) >> nextBlock << nextBlock;
+         blocks != 0; blocks &= blocks - 1) {
+        const auto block = static_cast<std::size_t>(std::countr_zero(blocks));
         const HeirKind kind = reportOrder[block];
         const std::string_view verdict = state.heir(kind).verdict;
-        // An absent class has no verdict; what may follow one is only an arrow.
-        if (verdict.empty() ? !text.empty() && text[0] != ' ' && text[0] != '-'
-                            : !beginsWith(text, verdict)) {
+        if (!beginsWith(text, verdict)) {
             continue;
         }
         std::string_view rest = text.substr(verdict.size());
@@ -189,6 +198,18 @@ bool readNumber(std::string_view text, double& value) {
     if (text.empty()) {
         return false;
     }
+    // A whole number of at most 15 digits, as the base box and the awl notice hold.
+    if (text.size() <= 15) {
+        std::uint64_t whole = 0;
+        std::size_t i = 0;
+        while (i != text.size() && static_cast<unsigned char>(text[i] - '0') < 10) {
+            whole = whole * 10 + static_cast<std::uint64_t>(text[i++] - '0');
+        }
+        if (i == text.size()) {
+            value = static_cast<double>(whole);
+            return true;
+        }
+    }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
@@ -203,6 +224,11 @@ void readReport(std::string_view report, const CaseState& state, ReportLines& ou
         return;
     }
 
+    std::uint32_t blocksWithVerdict = 0;
+    for (std::size_t block = 0; block < reportOrder.size(); ++block) {
+        blocksWithVerdict |=
+            static_cast<std::uint32_t>(!state.heir(reportOrder[block]).verdict.empty()) << block;
+    }
     std::size_t nextBlock = 0;
     while (true) {
         if (out.size == ReportLines::capacity) {
@@ -220,7 +246,7 @@ void readReport(std::string_view report, const CaseState& state, ReportLines& ou
         ReportLine& line = out.lines[out.size++];
         line = ReportLine{};
         line.text = report.substr(0, end);
-        readLine(line, state, nextBlock);
+        readLine(line, state, blocksWithVerdict, nextBlock);
         if (breakInside) {
             line.fault = FormFault::LineBreakInside;
         }
