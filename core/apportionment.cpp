@@ -121,8 +121,8 @@ constexpr PerHeir<BaseCondition> baseConditions = [] {
 // Whether a class takes part in the least common multiple of the base.
 bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& input) {
     const BaseCondition& c = baseConditions[kind];
-    return input.isPresent(kind) && !(c.excludable && state.heir(kind).blocked) &&
-           !(c.group != nullptr && state.*c.group);
+    const bool grouped = c.group != nullptr && state.*c.group;
+    return input.isPresent(kind) & !(c.excludable & state.heir(kind).blocked) & !grouped;
 }
 
 }  // namespace
@@ -167,10 +167,15 @@ bool computeBase(CaseState& state, const CaseInput& input) {
     if (soleHeirFound) {
         return false;
     }
-    for (const HeirKind kind : spousesFirst) {
-        if (!takesPartInBase(kind, state, input)) {
-            continue;
-        }
+    // The classes that take part, in their order, gathered without a branch on each class.
+    std::array<HeirKind, heirKindCount> takingPart{};
+    std::size_t count = 0;
+    forEachKind<spousesFirst>([&](HeirKind kind) {
+        takingPart[count] = kind;
+        count += takesPartInBase(kind, state, input) ? 1 : 0;
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        const HeirKind kind = takingPart[i];
         const CaseValue denominator = state.heir(kind).denominator;
         // A class without a denominator cannot enter the least common multiple; the rules give
         // every class that takes part one, so this only guards against a division by zero.

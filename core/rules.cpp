@@ -73,10 +73,15 @@ const std::array<RuleStep, heirKindCount> ruleSectionOrder{{
 }};
 
 void runRuleSections(CaseState& state, const CaseInput& input) {
+    // The sections of the present classes, in their order, gathered without a branch on each.
+    std::array<RuleSection, heirKindCount> present{};
+    std::size_t count = 0;
     for (const RuleStep& step : ruleSectionOrder) {
-        if (input.isPresent(step.kind)) {
-            step.section(state, input);
-        }
+        present[count] = step.section;
+        count += input.isPresent(step.kind) ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        present[i](state, input);
     }
 }
 

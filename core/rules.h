@@ -52,25 +52,23 @@ void paternalUnclesSonSection(CaseState&, const CaseInput&);
 
 // Helpers for the conditions of the rows.
 
-// Some class of the list is present.
+// Some class of the list is present. Every flag of the list is looked at, without stopping at
+// the first that is on: a test of each would cost more in wrong guesses than it saves.
 inline bool anyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds) {
+    bool any = false;
     for (const HeirKind kind : kinds) {
-        if (input.isPresent(kind)) {
-            return true;
-        }
+        any = any | input.isPresent(kind);
     }
-    return false;
+    return any;
 }
 
 // No class other than `self` is present: none of the other check boxes is ticked and neither
 // spouse is selected.
 inline bool noOtherClassPresent(const CaseInput& input, HeirKind self) {
-    for (const HeirKind kind : allHeirKinds) {
-        if (kind != self && input.isPresent(kind)) {
-            return false;
-        }
-    }
-    return true;
+    bool other = false;
+    forEachKind<allHeirKinds>(
+        [&](HeirKind kind) { other = other | ((kind != self) & input.isPresent(kind)); });
+    return !other;
 }
 
 // The sentence for one person or for several, by the class's own count.
