@@ -17,7 +17,10 @@ struct CaseInput {
 
     bool isPresent(HeirKind kind) const { return present[kind]; }
     // A class is one person exactly when its count text is "1"; any other text means several.
-    bool isOne(HeirKind kind) const { return count[kind] == "1"; }
+    bool isOne(HeirKind kind) const {
+        const std::string& text = count[kind];
+        return (text.size() == 1) & (text[0] == '1');  // text[0] of an empty text is its end
+    }
 };
 
 // The result record of one class of heir.

@@ -245,31 +245,28 @@ char* writeFixedText(char* out, double value, int digits, const NumberFormat& fo
 
 }  // namespace
 
-char* writeNumberText(char* out, CaseValue value, const NumberFormat& format) {
-    switch (value.kind()) {
-        case CaseValue::Kind::Unset:
-            return out;
-        case CaseValue::Kind::Integer:
-            return std::to_chars(out, out + maxDigitsText, value.integerValue()).ptr;
-        case CaseValue::Kind::Single:
-            return writeGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
-        case CaseValue::Kind::Double: {
-            // The double nearest to a number of hundred-thousandths k / 10^5 from 10^-4 to 10^10
-            // (the cut percentages and shares are thousandths, and the whole numbers are among
-            // them) is written as that decimal: it has at most 15 digits, and no other decimal of
-            // 15 digits lies as close to the double.
-            const double size = std::fabs(value.toDouble());
-            if (size >= tenTo[0] && size < tenTo[10 - lowestPower]) {
-                const double k = nearestWhole(size * 1e5);
-                if (k / 1e5 == size) {
-                    return putHundredThousandths(out, value.toDouble() < 0,
-                                                 static_cast<std::uint64_t>(k), format);
-                }
-            }
-            return writeGeneralText(out, value.toDouble(), 15, format);
+char* writeIntegerText(char* out, CaseValue value) {
+    return std::to_chars(out, out + maxDigitsText, value.integerValue()).ptr;
+}
+
+char* writeSingleText(char* out, CaseValue value, const NumberFormat& format) {
+    return writeGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
+}
+
+char* writeDoubleText(char* out, CaseValue value, const NumberFormat& format) {
+    // The double nearest to a number of hundred-thousandths k / 10^5 from 10^-4 to 10^10 (the cut
+    // percentages and shares are thousandths, and the whole numbers are among them) is written as
+    // that decimal: it has at most 15 digits, and no other decimal of 15 digits lies as close to
+    // the double.
+    const double size = std::fabs(value.toDouble());
+    if (size >= tenTo[0] && size < tenTo[10 - lowestPower]) {
+        const double k = nearestWhole(size * 1e5);
+        if (k / 1e5 == size) {
+            return putHundredThousandths(out, value.toDouble() < 0, static_cast<std::uint64_t>(k),
+                                         format);
         }
     }
-    return out;
+    return writeGeneralText(out, value.toDouble(), 15, format);
 }
 
 void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format) {

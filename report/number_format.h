@@ -29,8 +29,24 @@ inline std::size_t numberTextRoom(const NumberFormat& format) {
     return maxDigitsText + format.decimalSeparator.size();
 }
 // The same text, written at `out`, which has room for numberTextRoom(format) characters; returns
-// the end of what was written.
-char* writeNumberText(char* out, CaseValue value, const NumberFormat& format);
+// the end of what was written. The kind is told apart where the number is written, so that each
+// place of a number in the report keeps its own guess at the kind.
+char* writeIntegerText(char* out, CaseValue value);
+char* writeSingleText(char* out, CaseValue value, const NumberFormat& format);
+char* writeDoubleText(char* out, CaseValue value, const NumberFormat& format);
+inline char* writeNumberText(char* out, CaseValue value, const NumberFormat& format) {
+    switch (value.kind()) {
+        case CaseValue::Kind::Unset:
+            return out;
+        case CaseValue::Kind::Integer:
+            return writeIntegerText(out, value);
+        case CaseValue::Kind::Single:
+            return writeSingleText(out, value, format);
+        case CaseValue::Kind::Double:
+            return writeDoubleText(out, value, format);
+    }
+    return out;
+}
 
 // The decimal separator of the user's regional settings (LC_NUMERIC), "." where none is set.
 std::string systemDecimalSeparator();
