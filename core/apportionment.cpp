@@ -198,25 +198,32 @@ void convertToShares(CaseState& state, const CaseInput& input) {
         state.heir(kind).share = rounded(state.heir(kind).share * base);
     };
 
+    // Converted only when the condition holds; the product is picked rather than branched to.
+    auto timesWhen = [&](HeirKind kind, bool when) {
+        CaseValue& share = state.heir(kind).share;
+        const CaseValue choices[2] = {share, share * base};
+        share = choices[when ? 1 : 0];
+    };
+
     times(K::Husband);
     times(K::Wife);
-    if (input.isPresent(K::Father) && !state.heir(K::Father).residuary) {
-        times(K::Father);
-    }
+    timesWhen(K::Father, input.isPresent(K::Father) & !state.heir(K::Father).residuary);
     roundedTimes(K::Mother);
     roundedTimes(K::Daughter);
-    if (input.isPresent(K::Grandfather) && !state.heir(K::Grandfather).residuary) {
-        times(K::Grandfather);
-    }
-    for (const HeirKind kind : {K::PaternalSister, K::MaternalSister, K::SonsDaughter,
-                                K::PaternalGrandmother, K::SonsSon, K::PaternalBrother}) {
-        times(kind);
-    }
+    timesWhen(K::Grandfather,
+              input.isPresent(K::Grandfather) & !state.heir(K::Grandfather).residuary);
+    times(K::PaternalSister);
+    times(K::MaternalSister);
+    times(K::SonsDaughter);
+    times(K::PaternalGrandmother);
+    times(K::SonsSon);
+    times(K::PaternalBrother);
     roundedTimes(K::MaternalBrother);
-    for (const HeirKind kind : {K::MaternalGrandmother, K::FullBrothersSon, K::PaternalBrothersSon,
-                                K::PaternalUncle, K::PaternalUnclesSon}) {
-        times(kind);
-    }
+    times(K::MaternalGrandmother);
+    times(K::FullBrothersSon);
+    times(K::PaternalBrothersSon);
+    times(K::PaternalUncle);
+    times(K::PaternalUnclesSon);
     // The son takes only the remainder.
 
     state.sumWithoutFullSiblings = sumOfShares<spousesFirstButFullSiblings>(state);
