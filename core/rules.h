@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 #include "core/case_state.h"
 
@@ -52,14 +54,15 @@ void paternalUnclesSonSection(CaseState&, const CaseInput&);
 
 // Helpers for the conditions of the rows.
 
-// Some class of the list is present. Every flag of the list is looked at, without stopping at
-// the first that is on: a test of each would cost more in wrong guesses than it saves.
-inline bool anyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds) {
-    bool any = false;
-    for (const HeirKind kind : kinds) {
-        any = any | input.isPresent(kind);
+// Some class of the list is present. Every flag of the list is looked at, one after the other as
+// written out when compiling, without stopping at the first that is on: a test of each would cost
+// more in wrong guesses than it saves.
+template <std::size_t N>
+bool anyPresent(const CaseInput& input, const HeirKind (&kinds)[N]) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (input.isPresent(kinds[I]) | ...);
     }
-    return any;
+    (std::make_index_sequence<N>{});
 }
 
 // No class other than `self` is present: none of the other check boxes is ticked and neither
