@@ -93,10 +93,11 @@ void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
     const std::size_t room = verdict.size() + pieces::room + 3 * numberTextRoom(format_);
     char shortLine[1024];
     std::string longLine;
-    if (room > sizeof shortLine) {
+    char* start = shortLine;
+    if (room > sizeof shortLine) [[unlikely]] {
         longLine.resize(room);
+        start = longLine.data();
     }
-    char* const start = room > sizeof shortLine ? longLine.data() : shortLine;
     char* out = start;
     const auto text = [&](CaseValue v) { out = writeNumberText(out, v, format_); };
 
@@ -159,7 +160,7 @@ void ReportWriter::run() {
         return fractional ? LineForm::Fractional : LineForm::Whole;
     };
     const auto blockedOrNothingLeft = [&](HeirKind kind) {
-        return heir(kind).blocked || heir(kind).nothingLeft;
+        return heir(kind).blocked | heir(kind).nothingLeft;
     };
 
     // 1-3. The spouses and the mother.
@@ -259,10 +260,11 @@ void ReportWriter::run() {
     }
 
     // 15-18. The nephews, the uncle and the cousin.
-    for (const HeirKind kind :
-         {K::FullBrothersSon, K::PaternalBrothersSon, K::PaternalUncle, K::PaternalUnclesSon}) {
-        commonBlock(kind, blockedOrNothingLeft(kind), LineForm::Whole);
-    }
+    commonBlock(K::FullBrothersSon, blockedOrNothingLeft(K::FullBrothersSon), LineForm::Whole);
+    commonBlock(K::PaternalBrothersSon, blockedOrNothingLeft(K::PaternalBrothersSon),
+                LineForm::Whole);
+    commonBlock(K::PaternalUncle, blockedOrNothingLeft(K::PaternalUncle), LineForm::Whole);
+    commonBlock(K::PaternalUnclesSon, blockedOrNothingLeft(K::PaternalUnclesSon), LineForm::Whole);
 
     // 19. The daughter: beside a son a share of the 2:1 group, else the short line.
     if (heir(K::Daughter).soleHeir) {
