@@ -131,7 +131,7 @@ void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
     // Whatever x is, x Mod 1 is 0: the first test holds without working it out.
     if (y.toDouble() == 1.0 || modulo(x, y).isZero()) {
         state.gcdResult = y;
-    } else if (modulo(y, x).isZero()) {
+    } else if (x.toDouble() == 1.0 || modulo(y, x).isZero()) {  // y Mod 1 is 0 likewise
         state.gcdResult = x;
     } else if (y > x) {
         const CaseValue r = modulo(y, x);

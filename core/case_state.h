@@ -28,12 +28,13 @@ struct HeirResult {
     std::string_view verdict;  // the verdict sentence; the empty text while unset
     CaseValue share;           // the fixed fraction, later the number of shares out of the base
     CaseValue denominator;     // the denominator of the fixed fraction, or 1
-    bool soleHeir = false;     // takes the whole estate alone
-    bool blocked = false;      // excluded by another heir
-    bool residuary = false;    // takes the remainder after the fixed shares
+    // The four flags that the reset clears stand together.
+    bool soleHeir = false;           // takes the whole estate alone
+    bool blocked = false;            // excluded by another heir
+    bool residuary = false;          // takes the remainder after the fixed shares
+    bool nothingLeft = false;        // takes the remainder, but the fixed shares fill the base
     bool fixedAndResiduary = false;  // takes 1/6 and the remainder as well
     bool tookRemainder = false;      // with fixedAndResiduary: did receive a remainder
-    bool nothingLeft = false;        // takes the remainder, but the fixed shares fill the base
 };
 
 // The record of the whole case. Flags hold the boolean kind: an unset flag and a false one test
