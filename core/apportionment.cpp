@@ -121,8 +121,10 @@ constexpr PerHeir<BaseCondition> baseConditions = [] {
 // Whether a class takes part in the least common multiple of the base.
 bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& input) {
     const BaseCondition& c = baseConditions[kind];
+    const bool present = input.isPresent(kind);
+    const bool excluded = c.excludable && state.heir(kind).blocked;
     const bool grouped = c.group != nullptr && state.*c.group;
-    return input.isPresent(kind) & !(c.excludable & state.heir(kind).blocked) & !grouped;
+    return present & !excluded & !grouped;
 }
 
 }  // namespace
@@ -207,11 +209,11 @@ void convertToShares(CaseState& state, const CaseInput& input) {
 
     times(K::Husband);
     times(K::Wife);
-    timesWhen(K::Father, input.isPresent(K::Father) & !state.heir(K::Father).residuary);
+    timesWhen(K::Father, input.isPresent(K::Father) && !state.heir(K::Father).residuary);
     roundedTimes(K::Mother);
     roundedTimes(K::Daughter);
     timesWhen(K::Grandfather,
-              input.isPresent(K::Grandfather) & !state.heir(K::Grandfather).residuary);
+              input.isPresent(K::Grandfather) && !state.heir(K::Grandfather).residuary);
     times(K::PaternalSister);
     times(K::MaternalSister);
     times(K::SonsDaughter);

@@ -19,7 +19,9 @@ struct CaseInput {
     // A class is one person exactly when its count text is "1"; any other text means several.
     bool isOne(HeirKind kind) const {
         const std::string& text = count[kind];
-        return (text.size() == 1) & (text[0] == '1');  // text[0] of an empty text is its end
+        const bool single = text.size() == 1;
+        const bool one = text[0] == '1';  // text[0] of an empty text is its end
+        return single & one;
     }
 };
 

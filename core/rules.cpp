@@ -6,7 +6,7 @@ using K = HeirKind;
 
 void deriveCaseFlags(CaseState& state, const CaseInput& input) {
     auto on = [&](HeirKind kind) { return input.isPresent(kind); };
-    auto plural = [&](HeirKind kind) { return on(kind) & !input.isOne(kind); };
+    auto plural = [&](HeirKind kind) { return on(kind) && !input.isOne(kind); };
 
     if (anyPresent(input, {K::Daughter, K::SonsDaughter, K::Son, K::SonsSon})) {
         state.hasDescendant = true;
@@ -28,23 +28,22 @@ void deriveCaseFlags(CaseState& state, const CaseInput& input) {
         state.brothersPlural = true;
     }
 
-    // Two or more siblings, found through the brothers ... (every test is made: | and & in place
-    // of || and && spare the processor a guess at each)
-    if (plural(K::MaternalBrother) |
-        (on(K::MaternalBrother) & anyPresent(input, {K::PaternalBrother, K::FullBrother})) |
-        plural(K::PaternalBrother) |
-        (on(K::PaternalBrother) & anyPresent(input, {K::FullBrother, K::MaternalBrother})) |
-        plural(K::FullBrother) |
-        (on(K::FullBrother) & anyPresent(input, {K::PaternalBrother, K::MaternalBrother}))) {
+    // Two or more siblings, found through the brothers ...
+    if (plural(K::MaternalBrother) ||
+        (on(K::MaternalBrother) && anyPresent(input, {K::PaternalBrother, K::FullBrother})) ||
+        plural(K::PaternalBrother) ||
+        (on(K::PaternalBrother) && anyPresent(input, {K::FullBrother, K::MaternalBrother})) ||
+        plural(K::FullBrother) ||
+        (on(K::FullBrother) && anyPresent(input, {K::PaternalBrother, K::MaternalBrother}))) {
         state.brothersPlural = true;
     }
     // ... and through the sisters.
-    if (plural(K::FullSister) |
-        (on(K::FullSister) & anyPresent(input, {K::PaternalSister, K::MaternalSister})) |
-        plural(K::PaternalSister) |
-        (on(K::PaternalSister) & anyPresent(input, {K::FullSister, K::MaternalSister})) |
-        plural(K::MaternalSister) |
-        (on(K::MaternalSister) & anyPresent(input, {K::FullSister, K::PaternalSister}))) {
+    if (plural(K::FullSister) ||
+        (on(K::FullSister) && anyPresent(input, {K::PaternalSister, K::MaternalSister})) ||
+        plural(K::PaternalSister) ||
+        (on(K::PaternalSister) && anyPresent(input, {K::FullSister, K::MaternalSister})) ||
+        plural(K::MaternalSister) ||
+        (on(K::MaternalSister) && anyPresent(input, {K::FullSister, K::PaternalSister}))) {
         state.sistersPlural = true;
     }
 }

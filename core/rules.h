@@ -60,7 +60,7 @@ void paternalUnclesSonSection(CaseState&, const CaseInput&);
 template <std::size_t N>
 bool anyPresent(const CaseInput& input, const HeirKind (&kinds)[N]) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return (input.isPresent(kinds[I]) | ...);
+        return (static_cast<int>(input.isPresent(kinds[I])) | ...) != 0;
     }
     (std::make_index_sequence<N>{});
 }
@@ -69,8 +69,10 @@ bool anyPresent(const CaseInput& input, const HeirKind (&kinds)[N]) {
 // spouse is selected.
 inline bool noOtherClassPresent(const CaseInput& input, HeirKind self) {
     bool other = false;
-    forEachKind<allHeirKinds>(
-        [&](HeirKind kind) { other = other | ((kind != self) & input.isPresent(kind)); });
+    forEachKind<allHeirKinds>([&](HeirKind kind) {
+        const bool present = input.isPresent(kind);
+        other = other | ((kind != self) & present);
+    });
     return !other;
 }
 

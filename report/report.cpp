@@ -160,7 +160,8 @@ void ReportWriter::run() {
         return fractional ? LineForm::Fractional : LineForm::Whole;
     };
     const auto blockedOrNothingLeft = [&](HeirKind kind) {
-        return heir(kind).blocked | heir(kind).nothingLeft;
+        const HeirResult& h = heir(kind);
+        return h.blocked | h.nothingLeft;
     };
 
     // 1-3. The spouses and the mother.
