@@ -54,6 +54,12 @@ class CaseValue {
         return CaseValue(Kind::Single, static_cast<double>(value));
     }
     static constexpr CaseValue real(double value) { return CaseValue(Kind::Double, value); }
+    // A whole number: a 16-bit integer when it fits, else a double of the same value.
+    static constexpr CaseValue whole(double value) {
+        const bool fits = value >= std::numeric_limits<std::int16_t>::min() &&
+                          value <= std::numeric_limits<std::int16_t>::max();
+        return CaseValue(fits ? Kind::Integer : Kind::Double, value + 0.0);
+    }
     // A fixed fraction: the quotient narrowed to the nearest single (1/6 becomes 0.16666667163...).
     static constexpr CaseValue fraction(int numerator, int denominator) {
         return single(static_cast<float>(static_cast<double>(numerator) / denominator));
@@ -129,11 +135,7 @@ constexpr CaseValue quotient(CaseValue dividend, CaseValue divisor) {
 // A whole number as a 16-bit integer, or, when it does not fit 16 bits, as a double of the same
 // value.
 inline CaseValue wholeValue(double whole) {
-    if (whole >= std::numeric_limits<std::int16_t>::min() &&
-        whole <= std::numeric_limits<std::int16_t>::max()) {
-        return CaseValue::integer(static_cast<int>(whole));
-    }
-    return CaseValue::real(whole);
+    return CaseValue::whole(whole);
 }
 
 // To the nearest whole number, a half to the even neighbour, as a 16-bit integer (or, when the
