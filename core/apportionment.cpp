@@ -93,37 +93,53 @@ constexpr std::array<HeirKind, 10> maleResiduaries{
     K::PaternalUnclesSon,
 };
 
-// When a present class takes part in the least common multiple of the base: unless it is excluded
-// (for the classes that can be) and unless its group flag is set (for the classes that have one).
-struct BaseCondition {
-    bool excludable;
-    bool CaseState::*group;  // or none
+// The classes of the least common multiple of the base, in their order (the spouses first, then the
+// order of the catalogue), and when a present one takes part: unless it is excluded (the rows that
+// say so) and unless its group flag is set (the rows that name one).
+struct BaseRow {
+    HeirKind kind;
+    bool unlessExcluded;
+    bool CaseState::*unlessGroup;  // or none
 };
-constexpr PerHeir<BaseCondition> baseConditions = [] {
-    PerHeir<BaseCondition> conditions{};
-    for (const HeirKind kind : allHeirKinds) {
-        conditions[kind] = {true, nullptr};
-    }
-    for (const HeirKind kind : {K::Husband, K::Wife, K::Father, K::Mother}) {
-        conditions[kind] = {false, nullptr};
-    }
-    conditions[K::Daughter] = {false, &CaseState::daughtersWithSon};
-    conditions[K::Son] = {false, &CaseState::daughtersWithSon};
-    conditions[K::SonsDaughter] = {true, &CaseState::sonsDaughtersWithSonsSon};
-    conditions[K::SonsSon] = {true, &CaseState::sonsDaughtersWithSonsSon};
-    conditions[K::FullSister] = {true, &CaseState::fullSisterWithDaughters};
-    conditions[K::PaternalSister] = {true, &CaseState::paternalSisterWithDaughters};
-    conditions[K::MaternalSister] = {true, &CaseState::maternalSiblingsShareThird};
-    conditions[K::MaternalGrandmother] = {true, &CaseState::grandmothersShareThird};
-    return conditions;
-}();
+constexpr std::array<BaseRow, heirKindCount> baseRows{{
+    {K::Husband, false, nullptr},
+    {K::Wife, false, nullptr},
+    {K::Father, false, nullptr},
+    {K::Mother, false, nullptr},
+    {K::Daughter, false, &CaseState::daughtersWithSon},
+    {K::SonsDaughter, true, &CaseState::sonsDaughtersWithSonsSon},
+    {K::FullSister, true, &CaseState::fullSisterWithDaughters},
+    {K::PaternalSister, true, &CaseState::paternalSisterWithDaughters},
+    {K::MaternalSister, true, &CaseState::maternalSiblingsShareThird},
+    {K::Grandfather, true, nullptr},
+    {K::PaternalGrandmother, true, nullptr},
+    {K::Son, false, &CaseState::daughtersWithSon},
+    {K::SonsSon, true, &CaseState::sonsDaughtersWithSonsSon},
+    {K::PaternalBrother, true, nullptr},
+    {K::FullBrother, true, nullptr},
+    {K::MaternalBrother, true, nullptr},
+    {K::MaternalGrandmother, true, &CaseState::grandmothersShareThird},
+    {K::FullBrothersSon, true, nullptr},
+    {K::PaternalBrothersSon, true, nullptr},
+    {K::PaternalUncle, true, nullptr},
+    {K::PaternalUnclesSon, true, nullptr},
+}};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < heirKindCount; ++i) {
+            if (baseRows[i].kind != spousesFirst[i]) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the rows of the base follow the spouses-first order");
 
-// Whether a class takes part in the least common multiple of the base.
-bool takesPartInBase(HeirKind kind, const CaseState& state, const CaseInput& input) {
-    const BaseCondition& c = baseConditions[kind];
-    const bool present = input.isPresent(kind);
-    const bool excluded = c.excludable && state.heir(kind).blocked;
-    const bool grouped = c.group != nullptr && state.*c.group;
+// Whether the class of the row takes part in the least common multiple of the base.
+bool takesPartInBase(const BaseRow& row, const CaseState& state, const CaseInput& input) {
+    const bool present = input.isPresent(row.kind);
+    const bool excluded = row.unlessExcluded && state.heir(row.kind).blocked;
+    const bool grouped = row.unlessGroup != nullptr && state.*row.unlessGroup;
     return present & !excluded & !grouped;
 }
 
@@ -172,9 +188,9 @@ bool computeBase(CaseState& state, const CaseInput& input) {
     // The classes that take part, in their order, gathered without a branch on each class.
     std::array<HeirKind, heirKindCount> takingPart{};
     std::size_t count = 0;
-    forEachKind<spousesFirst>([&](HeirKind kind) {
-        takingPart[count] = kind;
-        count += takesPartInBase(kind, state, input) ? 1 : 0;
+    forEachKind<baseRows>([&](const BaseRow& row) {
+        takingPart[count] = row.kind;
+        count += takesPartInBase(row, state, input) ? 1 : 0;
     });
     for (std::size_t i = 0; i < count; ++i) {
         const HeirKind kind = takingPart[i];

@@ -130,8 +130,8 @@ inline constexpr std::array<HeirKind, heirKindCount> allHeirKinds = [] {
     return kinds;
 }();
 
-// Calls f(kind) for every class of the array `kinds`, in its order; the calls are written out one
-// after the other when compiling, without a loop.
+// Calls f(kind) for every class of the array `kinds` (or every row of a table of classes), in its
+// order; the calls are written out one after the other when compiling, without a loop.
 template <const auto& kinds, typename F>
 constexpr void forEachKind(F&& f) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
