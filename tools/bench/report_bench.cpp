@@ -7,9 +7,9 @@
 // calculateAndReport is the calculate command alone on the mix of case_generator.h: the entry
 // window's input already read, one case record and one results record kept from case to case, as
 // in the running program; its time is the time of one case. calculateFresh builds a new record
-// and results for every case, as nasibar-report does for each line. The stages (splitWords,
-// readWords, writeJson) show where a batch line's time goes; wholeBatch is runBatch in this
-// process; batchProgram runs nasibar-report --batch itself on a file of a million lines.
+// and results for every case, as nasibar-report does for each line. The stages (readPlainLine,
+// splitWords, readWords, writeJson) show where a batch line's time goes; wholeBatch is runBatch in
+// this process; batchProgram runs nasibar-report --batch itself on a file of a million lines.
 
 #include <benchmark/benchmark.h>
 
@@ -105,7 +105,27 @@ void calculateFreshMix(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// The stages of one batch line.
+// The stages of one batch line: a plain line read directly (readPlainLine), or split and read by
+// the parser (splitWords, readWords) as any other line is; its calculation (calculateFresh) and its
+// JSON (writeJson).
+void readPlainLine(benchmark::State& state) {
+    const auto lines = caseMix(mixSize);
+    CaseRequest request;
+    for (const auto& line : lines) {
+        if (CaseWordsReader::readPlainLine(line, request) != CaseWordsReader::LineWords::Read) {
+            state.SkipWithError(("the mix's line \"" + line + "\" is no plain line").c_str());
+            return;
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CaseWordsReader::readPlainLine(lines[i], request));
+        benchmark::DoNotOptimize(request.input.estate.data());
+        i = i + 1 == lines.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void splitWords(benchmark::State& state) {
     const auto lines = caseMix(mixSize);
     std::size_t i = 0;
@@ -213,6 +233,7 @@ int main(int argc, char** argv) {
             caseMix(group, mixSize));
     }
     benchmark::RegisterBenchmark("calculateFresh", calculateFreshMix);
+    benchmark::RegisterBenchmark("readPlainLine", readPlainLine);
     benchmark::RegisterBenchmark("splitWords", splitWords);
     benchmark::RegisterBenchmark("readWords", readWords);
     benchmark::RegisterBenchmark("writeJson", writeJson);
