@@ -17,13 +17,23 @@ void onClick(Form& form, std::string_view button, std::function<void()> handler)
 }  // namespace
 
 Program::Program(NumberFormat format)
-    : form2_(std::make_unique<ResultsWindow>()),
-      form1_(std::make_unique<EntryWindow>(*form2_, std::move(format))),
+    : format_(std::move(format)),
       form5_(makeTitleWindow()),
-      form4_(makeInstructionsWindow()),
-      form3_(makeExitWindow()),
       quit_([] { QCoreApplication::exit(0); }) {
     onClick(*form5_, "Command1", [this] { enter(); });
+    // Closing a window from its title bar never leaves the program running without a window.
+    form5_->onClose = [this] { confirmExit(); };
+}
+
+void Program::buildOtherWindows() {
+    if (form1_) {
+        return;
+    }
+    form2_ = std::make_unique<ResultsWindow>();
+    form1_ = std::make_unique<EntryWindow>(*form2_, format_);
+    form4_ = makeInstructionsWindow();
+    form3_ = makeExitWindow();
+
     onClick(*form1_, "Command1", [this] { form1_->calculate(); });
     onClick(*form1_, "Command2", [this] { form1_->resetEntry(); });
     onClick(*form1_, "Command3", [this] { askExit(); });
@@ -34,8 +44,6 @@ Program::Program(NumberFormat format)
     onClick(*form3_, "Command1", [this] { confirmExit(); });
     onClick(*form3_, "Command2", [this] { cancelExit(); });
 
-    // Closing a window from its title bar never leaves the program running without a window.
-    form5_->onClose = [this] { confirmExit(); };
     form1_->onClose = [this] { askExit(); };
     form2_->onClose = [this] { backFromResults(); };
     form4_->onClose = [this] { backFromInstructions(); };
@@ -51,25 +59,30 @@ void Program::start() {
 }
 
 void Program::enter() {
+    buildOtherWindows();
     form1_->showInFront();
     form5_->hide();
 }
 
 void Program::showInstructions() {
+    buildOtherWindows();
     form4_->showInFront();
 }
 
 void Program::askExit() {
+    buildOtherWindows();
     form3_->showInFront();
 }
 
 void Program::backFromResults() {
+    buildOtherWindows();
     form2_->hide();
     form1_->resetEntry();
     form1_->showInFront();
 }
 
 void Program::backFromInstructions() {
+    buildOtherWindows();
     form4_->hide();
     form1_->showInFront();
 }
@@ -79,12 +92,15 @@ void Program::confirmExit() {
          {static_cast<QWidget*>(form5_.get()), static_cast<QWidget*>(form1_.get()),
           static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form4_.get()),
           static_cast<QWidget*>(form3_.get())}) {
-        window->hide();
+        if (window != nullptr) {
+            window->hide();
+        }
     }
     quit_();
 }
 
 void Program::cancelExit() {
+    buildOtherWindows();
     form3_->hide();
 }
 

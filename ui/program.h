@@ -21,11 +21,13 @@ class Program {
     // Shows the title window, and nothing else.
     void start();
 
+    // Only the title window is built with the program, so that it shows without waiting for the
+    // others; they are built together when first needed (entering, or asking for one of them).
     Form& titleWindow() { return *form5_; }
-    EntryWindow& entryWindow() { return *form1_; }
-    ResultsWindow& resultsWindow() { return *form2_; }
-    Form& instructionsWindow() { return *form4_; }
-    Form& exitWindow() { return *form3_; }
+    EntryWindow& entryWindow() { return buildOtherWindows(), *form1_; }
+    ResultsWindow& resultsWindow() { return buildOtherWindows(), *form2_; }
+    Form& instructionsWindow() { return buildOtherWindows(), *form4_; }
+    Form& exitWindow() { return buildOtherWindows(), *form3_; }
 
     // What ending the program does once every window is hidden; by default it leaves the event
     // loop.
@@ -41,6 +43,9 @@ class Program {
     void cancelExit();            // Form3 "لا"
 
   private:
+    void buildOtherWindows();
+
+    NumberFormat format_;
     std::unique_ptr<ResultsWindow> form2_;
     std::unique_ptr<EntryWindow> form1_;
     std::unique_ptr<Form> form5_;
