@@ -7,6 +7,10 @@
 #include <cstring>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nasibar::sweep {
 
 namespace {
@@ -117,6 +121,20 @@ bool readNumbers(std::string_view tail, ReportLine& line, bool& extraArrow) {
     return true;
 }
 
+// The fault of a line whose verdict, arrow and numbers were read, if any.
+FormFault numbersFault(const ReportLine& line, bool blankBeforeArrow, bool extraArrow) {
+    if (blankBeforeArrow == (line.kind == HeirKind::Father)) {
+        return FormFault::Separator;
+    }
+    if (extraArrow != (line.kind == HeirKind::SonsDaughter)) {
+        return FormFault::ExtraArrow;
+    }
+    if (!line.hasAmount && line.kind != HeirKind::Grandfather && line.kind != HeirKind::Daughter) {
+        return FormFault::MissingAmount;
+    }
+    return FormFault::None;
+}
+
 constexpr std::uint32_t allBlocks = (std::uint32_t{1} << reportOrder.size()) - 1;
 
 // `blocksWithVerdict`: the blocks, one bit each in the report's order, whose class has a verdict.
@@ -180,16 +198,189 @@ void readLine(ReportLine& line, const CaseState& state, std::uint32_t blocksWith
     if (line.fault != FormFault::None) {
         return;
     }
-    if (!line.numbersRead) {
-        line.fault = FormFault::BrokenNumbers;
-    } else if (blankBeforeArrow == (line.kind == HeirKind::Father)) {
-        line.fault = FormFault::Separator;
-    } else if (extraArrow != (line.kind == HeirKind::SonsDaughter)) {
-        line.fault = FormFault::ExtraArrow;
-    } else if (!line.hasAmount && line.kind != HeirKind::Grandfather &&
-               line.kind != HeirKind::Daughter) {
-        line.fault = FormFault::MissingAmount;
+    line.fault = line.numbersRead ? numbersFault(line, blankBeforeArrow, extraArrow)
+                                  : FormFault::BrokenNumbers;
+}
+
+// The reading of a line of the usual shape in one pass over its bytes, from where it begins to
+// the end of the whole report: the verdict of a class with one, then the end of the line, or the
+// arrow and the numbers in their usual shape and then the end of the line. Where the line is of
+// any other shape, or a verdict holds a line break, nothing is read and the general reading below
+// reads the line instead; where the line is read, it is read as that reading would read it.
+
+#if defined(__SSE2__)
+
+// Sixteen bytes at a time: not zero where the text differs from the verdict, and where one of the
+// text's bytes is a carriage return or a line feed.
+struct Chunk {
+    int differs;
+    int breaks;
+};
+
+inline Chunk compareChunk(const char* text, const char* verdict) {
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(verdict));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(t, _mm_set1_epi8('\r')),
+                                        _mm_cmpeq_epi8(t, _mm_set1_epi8('\n')));
+    return {_mm_movemask_epi8(_mm_cmpeq_epi8(t, v)) ^ 0xFFFF, _mm_movemask_epi8(breaks)};
+}
+
+#endif
+
+enum class VerdictMatch { No, Yes, WithLineBreak };
+
+// Whether the bytes from `p` begin with the verdict (not empty), and whether it holds a line break.
+inline VerdictMatch matchVerdict(const char* p, const char* end, std::string_view verdict) {
+    const std::size_t n = verdict.size();
+    if (static_cast<std::size_t>(end - p) < n) {
+        return VerdictMatch::No;
     }
+    const char* const v = verdict.data();
+#if defined(__SSE2__)
+    constexpr std::size_t width = 16;
+    if (n >= width) {
+        // Chunk by chunk, the last chunk overlapping the one before it.
+        Chunk c = compareChunk(p, v);
+        if (c.differs != 0) {
+            return VerdictMatch::No;
+        }
+        int differs = 0;
+        int breaks = c.breaks;
+        for (std::size_t i = width; i < n; i += width) {
+            const std::size_t at = std::min(i, n - width);
+            c = compareChunk(p + at, v + at);
+            differs |= c.differs;
+            breaks |= c.breaks;
+        }
+        if (differs != 0) {
+            return VerdictMatch::No;
+        }
+        return breaks == 0 ? VerdictMatch::Yes : VerdictMatch::WithLineBreak;
+    }
+#endif
+    if (std::memcmp(p, v, n) != 0) {
+        return VerdictMatch::No;
+    }
+    const bool breaks = std::memchr(p, '\r', n) != nullptr || std::memchr(p, '\n', n) != nullptr;
+    return breaks ? VerdictMatch::WithLineBreak : VerdictMatch::Yes;
+}
+
+inline bool atLineEnd(const char* p, const char* end) {
+    return p == end || (end - p >= 2 && p[0] == '\r' && p[1] == '\n');
+}
+
+template <std::size_t N>
+inline bool take(const char*& p, const char* end, const char (&piece)[N]) {
+    if (static_cast<std::size_t>(end - p) < N - 1 || std::memcmp(p, piece, N - 1) != 0) {
+        return false;
+    }
+    p += N - 1;
+    return true;
+}
+
+// A number as the quick reading of numberBefore reads it, and `stop` after it; false where that
+// reading would hand the text to the general reader.
+template <std::size_t N>
+inline bool quickNumber(const char*& p, const char* end, const char (&stop)[N], double& value) {
+    const char* const first = p;
+    const char* const last = first + std::min<std::size_t>(static_cast<std::size_t>(end - p), 18);
+    const char* q = first;
+    std::uint64_t whole = 0;
+    while (q != last && static_cast<unsigned char>(*q - '0') < 10) {
+        whole = whole * 10 + static_cast<std::uint64_t>(*q++ - '0');
+    }
+    if (q == first) {
+        return false;
+    }
+    double read = static_cast<double>(whole);
+    if (q != last && *q == '.') {
+        const char* const point = q++;
+        std::uint64_t fraction = 0;
+        while (q != last && static_cast<unsigned char>(*q - '0') < 10) {
+            fraction = fraction * 10 + static_cast<std::uint64_t>(*q++ - '0');
+        }
+        const auto decimals = static_cast<std::size_t>(q - point - 1);
+        if (decimals == 0) {
+            return false;
+        }
+        read += static_cast<double>(fraction) / powersOfTen[decimals];
+    }
+    if (!take(q, end, stop)) {
+        return false;
+    }
+    value = read;
+    p = q;
+    return true;
+}
+
+// `next`: where the next line begins, or nullptr when this line is the report's last.
+bool readPlainLine(const char* const p, const char* const end, const CaseState& state,
+                   std::size_t& nextBlock, ReportLine& line, const char*& next) {
+    // An empty line, or one that may begin with an empty verdict, is read by the general reading.
+    if (p == end || *p == ' ' || *p == '-' || *p == '\r') {
+        return false;
+    }
+    // The classes after the last line's, in the report's order, but those without a verdict.
+    for (std::size_t block = nextBlock; block < reportOrder.size(); ++block) {
+        const HeirKind kind = reportOrder[block];
+        const std::string_view verdict = state.heir(kind).verdict;
+        if (verdict.empty()) {
+            continue;
+        }
+        const VerdictMatch match = matchVerdict(p, end, verdict);
+        if (match == VerdictMatch::No) {
+            continue;
+        }
+        if (match == VerdictMatch::WithLineBreak) {
+            return false;
+        }
+        const char* q = p + verdict.size();
+        if (atLineEnd(q, end)) {
+            line.text = std::string_view(p, static_cast<std::size_t>(q - p));
+            line.hasClass = true;
+            line.kind = kind;
+            nextBlock = block + 1;
+            next = q == end ? nullptr : q + lineBreak.size();
+            return true;
+        }
+        const bool blankBeforeArrow = q != end && *q == ' ';
+        q += blankBeforeArrow ? 1 : 0;
+        if (!take(q, end, arrow)) {
+            continue;
+        }
+
+        // The class's line with its numbers; any other shape is left to the general reading.
+        double shares = 0.0;
+        double percentage = 0.0;
+        double amount = 0.0;
+        if (!take(q, end, openShares) || !quickNumber(q, end, closeShares, shares) ||
+            !take(q, end, sharesWord)) {
+            return false;
+        }
+        const bool extraArrow = take(q, end, arrow);
+        if (!quickNumber(q, end, percentWord, percentage)) {
+            return false;
+        }
+        const bool hasAmount = !atLineEnd(q, end);
+        if (hasAmount && (!take(q, end, arrow) || !quickNumber(q, end, dinarWord, amount) ||
+                          !atLineEnd(q, end))) {
+            return false;
+        }
+        line.text = std::string_view(p, static_cast<std::size_t>(q - p));
+        line.hasClass = true;
+        line.kind = kind;
+        line.withNumbers = true;
+        line.numbersRead = true;
+        line.hasAmount = hasAmount;
+        line.shares = shares;
+        line.percentage = percentage;
+        line.amount = amount;
+        line.fault = numbersFault(line, blankBeforeArrow, extraArrow);
+        nextBlock = block + 1;
+        next = q == end ? nullptr : q + lineBreak.size();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -224,36 +415,51 @@ void readReport(std::string_view report, const CaseState& state, ReportLines& ou
         return;
     }
 
-    std::uint32_t blocksWithVerdict = 0;
-    for (std::size_t block = 0; block < reportOrder.size(); ++block) {
-        blocksWithVerdict |=
-            static_cast<std::uint32_t>(!state.heir(reportOrder[block]).verdict.empty()) << block;
-    }
+    std::uint32_t blocksWithVerdict = 0;  // found when a line needs the general reading
+    bool blocksFound = false;
     std::size_t nextBlock = 0;
+    const char* const end = report.data() + report.size();
     while (true) {
         if (out.size == ReportLines::capacity) {
             out.tooMany = true;
             return;
         }
-        // The line ends at the next carriage return that a line feed follows; a carriage return
-        // without one stays within the line, as a break inside it.
-        std::size_t end = report.find('\r');
-        bool breakInside = false;
-        while (end != std::string_view::npos && !report.substr(end).starts_with(lineBreak)) {
-            breakInside = true;
-            end = report.find('\r', end + 1);
-        }
         ReportLine& line = out.lines[out.size++];
         line = ReportLine{};
-        line.text = report.substr(0, end);
+        const char* next = nullptr;
+        if (readPlainLine(report.data(), end, state, nextBlock, line, next)) {
+            if (next == nullptr) {
+                return;
+            }
+            report = std::string_view(next, static_cast<std::size_t>(end - next));
+            continue;
+        }
+        // The line ends at the next carriage return that a line feed follows; a carriage return
+        // without one stays within the line, as a break inside it.
+        std::size_t lineEnd = report.find('\r');
+        bool breakInside = false;
+        while (lineEnd != std::string_view::npos &&
+               !report.substr(lineEnd).starts_with(lineBreak)) {
+            breakInside = true;
+            lineEnd = report.find('\r', lineEnd + 1);
+        }
+        if (!blocksFound) {
+            for (std::size_t block = 0; block < reportOrder.size(); ++block) {
+                blocksWithVerdict |=
+                    static_cast<std::uint32_t>(!state.heir(reportOrder[block]).verdict.empty())
+                    << block;
+            }
+            blocksFound = true;
+        }
+        line.text = report.substr(0, lineEnd);
         readLine(line, state, blocksWithVerdict, nextBlock);
         if (breakInside) {
             line.fault = FormFault::LineBreakInside;
         }
-        if (end == std::string_view::npos) {
+        if (lineEnd == std::string_view::npos) {
             return;
         }
-        report.remove_prefix(end + lineBreak.size());
+        report.remove_prefix(lineEnd + lineBreak.size());
     }
 }
 
