@@ -1,11 +1,9 @@
 #include "tools/sweep/case_checks.h"
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -119,25 +117,6 @@ std::optional<std::string> difference(const CaseState& a, const CaseState& b,
         return std::string("sumWithoutFullSiblings");
     }
     return std::nullopt;
-}
-
-// The presence controls as a set, one bit for each class in the order of the catalogue. Eight
-// controls at a time: each byte is 0 or 1, and one multiplication gathers eight of them into the
-// top byte.
-std::uint32_t flagBits(const std::array<bool, heirKindCount>& flags) {
-    std::uint32_t bits = 0;
-    if constexpr (sizeof(bool) == 1 && std::endian::native == std::endian::little) {
-        for (std::size_t i = 0; i < heirKindCount; i += 8) {
-            std::uint64_t bytes = 0;
-            std::memcpy(&bytes, flags.data() + i, std::min<std::size_t>(8, heirKindCount - i));
-            bits |= static_cast<std::uint32_t>((bytes * 0x0102040810204080u) >> 56) << i;
-        }
-    } else {
-        for (std::size_t i = 0; i < heirKindCount; ++i) {
-            bits |= static_cast<std::uint32_t>(flags[i]) << i;
-        }
-    }
-    return bits;
 }
 
 const char* faultText(FormFault fault) {
@@ -319,9 +298,10 @@ bool CaseChecker::checkReport() {
     // that take the whole estate, and those that have a line. Most cases then need no loop over
     // the classes at all.
     const auto bit = [](HeirKind kind) { return std::uint32_t{1} << index(kind); };
-    const std::uint32_t present = flagBits(input_->present.items);
+    std::uint32_t present = 0;
     std::uint32_t soleHeirs = 0;
     for (std::size_t i = 0; i < heirKindCount; ++i) {
+        present |= static_cast<std::uint32_t>(input_->present.items[i]) << i;
         soleHeirs |= static_cast<std::uint32_t>(state_.heirs.items[i].soleHeir) << i;
     }
     // One pass over the lines: which classes have one, and the first line that is empty, that is
