@@ -44,21 +44,6 @@ std::vector<Form*> allWindows(Program& program) {
             &program.instructionsWindow(), &program.exitWindow()};
 }
 
-Form& windowOf(Program& program, QChar letter) {
-    switch (letter.unicode()) {
-        case u'T':
-            return program.titleWindow();
-        case u'E':
-            return program.entryWindow();
-        case u'R':
-            return program.resultsWindow();
-        case u'I':
-            return program.instructionsWindow();
-        default:
-            return program.exitWindow();
-    }
-}
-
 QList<QWidget*> controlsOf(QWidget& window) {
     return window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }

@@ -19,37 +19,6 @@ using namespace nasibar::ui::testing;
 
 namespace {
 
-// The visible windows by their letters: T title, E entry, R results, I instructions, X exit.
-QString visibleWindows(Program& program) {
-    QString shown;
-    const std::pair<QWidget*, QChar> windows[] = {
-        {&program.titleWindow(), u'T'},   {&program.entryWindow(), u'E'},
-        {&program.resultsWindow(), u'R'}, {&program.instructionsWindow(), u'I'},
-        {&program.exitWindow(), u'X'},
-    };
-    for (const auto& [window, letter] : windows) {
-        if (window->isVisible()) {
-            shown += letter;
-        }
-    }
-    return shown;
-}
-
-Form& windowOf(Program& program, QChar letter) {
-    switch (letter.unicode()) {
-        case u'T':
-            return program.titleWindow();
-        case u'E':
-            return program.entryWindow();
-        case u'R':
-            return program.resultsWindow();
-        case u'I':
-            return program.instructionsWindow();
-        default:
-            return program.exitWindow();
-    }
-}
-
 // Makes `window` the active window, as the window system does when the user turns to it. The
 // offscreen platform does not always tell the widgets of an activation, so it is done here.
 bool activate(QWidget& window) {

@@ -1,5 +1,5 @@
-// What the tests of the windows share: a message recorder in place of the message box, and the
-// typing of a case into the entry window as the user would.
+// What the tests of the windows share: a message recorder in place of the message box, the
+// typing of a case into the entry window as the user would, and the windows named by letters.
 #pragma once
 
 #include <QAbstractButton>
@@ -12,6 +12,7 @@
 #include "core/case_state.h"
 #include "ui/entry_window.h"
 #include "ui/message_sink.h"
+#include "ui/program.h"
 
 namespace nasibar::ui::testing {
 
@@ -77,6 +78,39 @@ inline CaseInput caseOf(std::initializer_list<std::string_view> words, std::stri
 inline bool awlLabelsShown(const Form& results) {
     return !results.control<QLabel>("Label1")->isHidden() &&
            !results.control<QLabel>("Label2")->isHidden();
+}
+
+// The visible windows, named by their letters: T title, E entry, R results, I instructions,
+// X exit confirmation.
+inline QString visibleWindows(Program& program) {
+    QString shown;
+    const std::pair<QWidget*, QChar> windows[] = {
+        {&program.titleWindow(), u'T'},   {&program.entryWindow(), u'E'},
+        {&program.resultsWindow(), u'R'}, {&program.instructionsWindow(), u'I'},
+        {&program.exitWindow(), u'X'},
+    };
+    for (const auto& [window, letter] : windows) {
+        if (window->isVisible()) {
+            shown += letter;
+        }
+    }
+    return shown;
+}
+
+// The window of a letter of visibleWindows.
+inline Form& windowOf(Program& program, QChar letter) {
+    switch (letter.unicode()) {
+        case u'T':
+            return program.titleWindow();
+        case u'E':
+            return program.entryWindow();
+        case u'R':
+            return program.resultsWindow();
+        case u'I':
+            return program.instructionsWindow();
+        default:
+            return program.exitWindow();
+    }
 }
 
 }  // namespace nasibar::ui::testing

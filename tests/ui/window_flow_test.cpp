@@ -17,23 +17,6 @@ using namespace nasibar::ui::testing;
 
 namespace {
 
-// The visible windows, named by their letters: T title, E entry, R results, I instructions,
-// X exit confirmation.
-QString visibleWindows(Program& program) {
-    QString shown;
-    const std::pair<QWidget*, QChar> windows[] = {
-        {&program.titleWindow(), u'T'},   {&program.entryWindow(), u'E'},
-        {&program.resultsWindow(), u'R'}, {&program.instructionsWindow(), u'I'},
-        {&program.exitWindow(), u'X'},
-    };
-    for (const auto& [window, letter] : windows) {
-        if (window->isVisible()) {
-            shown += letter;
-        }
-    }
-    return shown;
-}
-
 void press(Form& form, std::string_view button) {
     QTest::mouseClick(form.control<QPushButton>(button), Qt::LeftButton);
 }
