@@ -68,12 +68,10 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<MessageRecorder> messages_;
-    int quits_ = 0;
+    std::unique_ptr<StartedProgram> started_;
 
-    Program& program() { return *program_; }
-    EntryWindow& entry() { return program_->entryWindow(); }
+    Program& program() { return started_->program; }
+    EntryWindow& entry() { return program().entryWindow(); }
 
     // Opens the window of `letter` the way a user reaches it, and makes it the active one.
     void reach(QChar letter) {
@@ -94,18 +92,8 @@ class KeyboardTest : public QObject {
   private slots:
     void initTestCase() { prepareApplication(); }
 
-    void init() {
-        messages_ = std::make_unique<MessageRecorder>();
-        program_ = std::make_unique<Program>(NumberFormat{"."});
-        quits_ = 0;
-        program_->setQuitAction([this] { ++quits_; });
-        program_->start();
-    }
-
-    void cleanup() {
-        program_.reset();
-        messages_.reset();
-    }
+    void init() { started_ = std::make_unique<StartedProgram>(); }
+    void cleanup() { started_.reset(); }
 
     // Tab visits every control that takes the focus in reading order, right to left and top to
     // bottom, and comes round to the first; Shift+Tab goes the same way back. Tab passes through
@@ -131,7 +119,7 @@ class KeyboardTest : public QObject {
         QStringList backwards(order.rbegin(), order.rend());
         backwards.prepend(backwards.takeLast());
         QCOMPARE(tabCycle(form, order.front(), Qt::ShiftModifier), backwards);
-        QVERIFY(messages_->messages.empty());
+        QVERIFY(started_->messages.messages.empty());
     }
 
     // Every button is pressed from the keyboard while it has the focus, by Space and by Enter,
@@ -202,8 +190,8 @@ class KeyboardTest : public QObject {
                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
         QCOMPARE(visibleWindows(program()), visibleAfter);
-        QCOMPARE(quits_, visibleAfter.isEmpty() ? 1 : 0);
-        QVERIFY(messages_->messages.empty());
+        QCOMPARE(started_->quits, visibleAfter.isEmpty() ? 1 : 0);
+        QVERIFY(started_->messages.messages.empty());
         if (window == "E" && button == "Command2") {
             QVERIFY(entry().estateBox()->text().isEmpty());
             QVERIFY(!entry().presenceControl(HeirKind::Husband)->isChecked());
@@ -235,7 +223,7 @@ class KeyboardTest : public QObject {
         pressOnFocus(Qt::Key_Space);
         QVERIFY(wife->isChecked());
         QVERIFY(!husband->isChecked());
-        QVERIFY(messages_->messages.empty());
+        QVERIFY(started_->messages.messages.empty());
     }
 
     // Where the focus stands each time a window is shown: the estate box of the entry window
@@ -285,7 +273,7 @@ class KeyboardTest : public QObject {
             QCOMPARE(focusName(), QString("Command1"));
             program().cancelExit();
         }
-        QVERIFY(messages_->messages.empty());
+        QVERIFY(started_->messages.messages.empty());
     }
 
     // Escape answers the exit confirmation with "لا", whichever answer has the focus.
@@ -295,7 +283,7 @@ class KeyboardTest : public QObject {
         QCOMPARE(focusName(), QString("Command1"));
         pressOnFocus(Qt::Key_Escape);
         QCOMPARE(visibleWindows(program()), QString("E"));
-        QCOMPARE(quits_, 0);
+        QCOMPARE(started_->quits, 0);
     }
 
     // In a box, Enter and Space are characters for its keystroke filter, which shows its message
@@ -327,7 +315,7 @@ class KeyboardTest : public QObject {
         pressOnFocus(static_cast<Qt::Key>(key),
                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
-        QCOMPARE(messages_->messages, std::vector<std::string>{message.toStdString()});
+        QCOMPARE(started_->messages.messages, std::vector<std::string>{message.toStdString()});
         QCOMPARE(visibleWindows(program()), QString("E"));
         QCOMPARE(focusName(), box);
         const CaseInput after = entry().readCaseInput();

@@ -80,6 +80,21 @@ inline bool awlLabelsShown(const Form& results) {
            !results.control<QLabel>("Label2")->isHidden();
 }
 
+// A started program, as the window tests begin each test: its messages recorded instead of shown
+// and its ending counted instead of leaving the event loop.
+struct StartedProgram {
+    StartedProgram() {
+        program.setQuitAction([this] { ++quits; });
+        program.start();
+    }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    MessageRecorder messages;
+    Program program{NumberFormat{"."}};
+    int quits = 0;
+};
+
 // The visible windows, named by their letters: T title, E entry, R results, I instructions,
 // X exit confirmation.
 inline QString visibleWindows(Program& program) {

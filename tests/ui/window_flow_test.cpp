@@ -27,11 +27,9 @@ class WindowFlowTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<MessageRecorder> messages_;
-    int quits_ = 0;
+    std::unique_ptr<StartedProgram> started_;
 
-    Program& program() { return *program_; }
+    Program& program() { return started_->program; }
 
     // The typical case, typed into the entry window and calculated.
     void calculateTypicalCase() {
@@ -42,18 +40,8 @@ class WindowFlowTest : public QObject {
   private slots:
     void initTestCase() { prepareApplication(); }
 
-    void init() {
-        messages_ = std::make_unique<MessageRecorder>();
-        program_ = std::make_unique<Program>(NumberFormat{"."});
-        quits_ = 0;
-        program_->setQuitAction([this] { ++quits_; });
-        program_->start();
-    }
-
-    void cleanup() {
-        program_.reset();
-        messages_.reset();
-    }
+    void init() { started_ = std::make_unique<StartedProgram>(); }
+    void cleanup() { started_.reset(); }
 
     void startShowsOnlyTheTitleWindow() { QCOMPARE(visibleWindows(program()), QString("T")); }
 
@@ -81,7 +69,7 @@ class WindowFlowTest : public QObject {
         press(program().entryWindow(), "Command3");
         press(program().exitWindow(), "Command2");
         QCOMPARE(visibleWindows(program()), QString("EI"));
-        QCOMPARE(quits_, 0);
+        QCOMPARE(started_->quits, 0);
     }
 
     void yesEndsTheProgram_data() {
@@ -106,14 +94,14 @@ class WindowFlowTest : public QObject {
         }
         press(program().exitWindow(), "Command1");
         QCOMPARE(visibleWindows(program()), QString());
-        QCOMPARE(quits_, 1);
+        QCOMPARE(started_->quits, 1);
     }
 
     void calculationShowsTheResultsAndBackBringsAnEmptyEntryWindow() {
         press(program().titleWindow(), "Command1");
         calculateTypicalCase();
         QCOMPARE(visibleWindows(program()), QString("R"));
-        QVERIFY(messages_->messages.empty());
+        QVERIFY(started_->messages.messages.empty());
         QVERIFY(!program().resultsWindow().reportText().empty());
 
         press(program().resultsWindow(), "Command1");
@@ -135,7 +123,7 @@ class WindowFlowTest : public QObject {
         clickPresence(program().entryWindow(), HeirKind::Father);
         press(program().entryWindow(), "Command1");
         QCOMPARE(visibleWindows(program()), QString("E"));
-        QCOMPARE(messages_->messages,
+        QCOMPARE(started_->messages.messages,
                  std::vector<std::string>{std::string(messages::enterTheEstate)});
         QVERIFY(program().entryWindow().presenceControl(HeirKind::Father)->isChecked());
     }
@@ -178,7 +166,7 @@ class WindowFlowTest : public QObject {
         press(program().resultsWindow(), "Command2");
         QCOMPARE(visibleWindows(program()), QString("R"));
         QCOMPARE(program().resultsWindow().reportText(), report);
-        QVERIFY(messages_->messages.empty());
+        QVERIFY(started_->messages.messages.empty());
     }
 
     // Closing a window from its title bar: what is visible afterwards, starting from the entry
@@ -229,7 +217,7 @@ class WindowFlowTest : public QObject {
         }
         target->close();
         QCOMPARE(visibleWindows(program()), visibleAfter);
-        QCOMPARE(quits_, quits);
+        QCOMPARE(started_->quits, quits);
         if (fromResults) {
             // As its way back: the entry window comes back empty.
             QVERIFY(program().entryWindow().estateBox()->text().isEmpty());
