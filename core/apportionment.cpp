@@ -1,16 +1,13 @@
 #include "core/apportionment.h"
 
-#include <cstring>
-#include <iterator>
-#include <string_view>
-#include <utility>
+#include <array>
+#include <initializer_list>
 
-#include "core/checks.h"
-#include "report/number_format.h"
+#include "core/rules.h"
 
 namespace nasibar {
 
-using K = HeirKind;
+using enum HeirKind;
 
 namespace {
 
@@ -18,138 +15,124 @@ CaseValue one() {
     return CaseValue::integer(1);
 }
 
-// The order in which the base is built and the shares are added up: the spouses first, then the
-// order of the catalogue.
-constexpr std::array<HeirKind, heirKindCount> spousesFirst = [] {
-    std::array<HeirKind, heirKindCount> order{HeirKind::Husband, HeirKind::Wife};
-    std::size_t next = 2;
-    for (const HeirKind kind : allHeirKinds) {
-        if (kind != HeirKind::Husband && kind != HeirKind::Wife) {
-            order[next++] = kind;
-        }
-    }
-    return order;
-}();
+// The order in which the shares are added up: the spouses first, then the order of the catalogue.
+constexpr std::array<HeirKind, heirKindCount> spousesFirst{
+    Husband,
+    Wife,
+    Father,
+    Mother,
+    Daughter,
+    SonsDaughter,
+    FullSister,
+    PaternalSister,
+    MaternalSister,
+    Grandfather,
+    PaternalGrandmother,
+    Son,
+    SonsSon,
+    PaternalBrother,
+    FullBrother,
+    MaternalBrother,
+    MaternalGrandmother,
+    FullBrothersSon,
+    PaternalBrothersSon,
+    PaternalUncle,
+    PaternalUnclesSon,
+};
 
-// The same order without the full siblings.
-constexpr auto spousesFirstButFullSiblings = [] {
-    std::array<HeirKind, heirKindCount - 2> order{};
-    std::size_t next = 0;
-    for (const HeirKind kind : spousesFirst) {
-        if (kind != HeirKind::FullSister && kind != HeirKind::FullBrother) {
-            order[next++] = kind;
-        }
-    }
-    return order;
-}();
-
-// The double sum of the shares of the classes of `order`, added one after the other in that order:
-// whatever the kind of a share, adding it to a double widens it exactly first. The order is known
-// when compiling, so the additions are written out one by one.
-template <const auto& order, std::size_t... I>
-double sumInOrder(const CaseState& state, std::index_sequence<I...>) {
+// The double sum of the shares of the classes of `order`, added one after the other in that order
+// (a share of any kind widens exactly to a double first); `skip` returns true for those left out.
+template <typename Skip>
+CaseValue sumOfShares(const CaseState& state, Skip skip) {
     double sum = 0.0;
-    ((sum += state.heirs.items[index(order[I])].share.toDouble()), ...);
-    return sum;
-}
-
-template <const auto& order>
-CaseValue sumOfShares(const CaseState& state) {
-    return CaseValue::real(sumInOrder<order>(state, std::make_index_sequence<std::size(order)>{}));
+    for (const HeirKind kind : spousesFirst) {
+        if (!skip(kind)) {
+            sum += state.heir(kind).share.toDouble();
+        }
+    }
+    return CaseValue::real(sum);
 }
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
 constexpr std::array<HeirKind, 17> soleHeirOrder{
-    K::Husband,
-    K::Wife,
-    K::Father,
-    K::Mother,
-    K::Daughter,
-    K::SonsDaughter,
-    K::PaternalSister,
-    K::Grandfather,
-    K::PaternalGrandmother,
-    K::Son,
-    K::SonsSon,
-    K::PaternalBrother,
-    K::FullBrother,
-    K::FullBrothersSon,
-    K::PaternalBrothersSon,
-    K::PaternalUncle,
-    K::PaternalUnclesSon,
+    Husband,
+    Wife,
+    Father,
+    Mother,
+    Daughter,
+    SonsDaughter,
+    PaternalSister,
+    Grandfather,
+    PaternalGrandmother,
+    Son,
+    SonsSon,
+    PaternalBrother,
+    FullBrother,
+    FullBrothersSon,
+    PaternalBrothersSon,
+    PaternalUncle,
+    PaternalUnclesSon,
 };
 
-// The male classes that can take the remainder.
-constexpr std::array<HeirKind, 10> maleResiduaries{
-    K::Father,
-    K::Grandfather,
-    K::Son,
-    K::SonsSon,
-    K::PaternalBrother,
-    K::FullBrother,
-    K::FullBrothersSon,
-    K::PaternalBrothersSon,
-    K::PaternalUncle,
-    K::PaternalUnclesSon,
-};
-
-// The classes of the least common multiple of the base, in their order (the spouses first, then the
-// order of the catalogue), and when a present one takes part: unless it is excluded (the rows that
-// say so) and unless its group flag is set (the rows that name one).
+// A class of the least common multiple of the base, in the order of the rows, and when a present
+// one takes part: unless it is excluded (where the row says so) and unless its group flag is set
+// (where the row names one).
 struct BaseRow {
     HeirKind kind;
-    bool unlessExcluded;
-    bool CaseState::*unlessGroup;  // or none
+    bool unlessExcluded = false;
+    bool CaseState::*unlessGroup = nullptr;
 };
-constexpr std::array<BaseRow, heirKindCount> baseRows{{
-    {K::Husband, false, nullptr},
-    {K::Wife, false, nullptr},
-    {K::Father, false, nullptr},
-    {K::Mother, false, nullptr},
-    {K::Daughter, false, &CaseState::daughtersWithSon},
-    {K::SonsDaughter, true, &CaseState::sonsDaughtersWithSonsSon},
-    {K::FullSister, true, &CaseState::fullSisterWithDaughters},
-    {K::PaternalSister, true, &CaseState::paternalSisterWithDaughters},
-    {K::MaternalSister, true, &CaseState::maternalSiblingsShareThird},
-    {K::Grandfather, true, nullptr},
-    {K::PaternalGrandmother, true, nullptr},
-    {K::Son, false, &CaseState::daughtersWithSon},
-    {K::SonsSon, true, &CaseState::sonsDaughtersWithSonsSon},
-    {K::PaternalBrother, true, nullptr},
-    {K::FullBrother, true, nullptr},
-    {K::MaternalBrother, true, nullptr},
-    {K::MaternalGrandmother, true, &CaseState::grandmothersShareThird},
-    {K::FullBrothersSon, true, nullptr},
-    {K::PaternalBrothersSon, true, nullptr},
-    {K::PaternalUncle, true, nullptr},
-    {K::PaternalUnclesSon, true, nullptr},
-}};
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < heirKindCount; ++i) {
-            if (baseRows[i].kind != spousesFirst[i]) {
-                return false;
-            }
-        }
-        return true;
-    }(),
-    "the rows of the base follow the spouses-first order");
 
-// Whether the class of the row takes part in the least common multiple of the base.
+constexpr std::array<BaseRow, heirKindCount> baseRows{{
+    {.kind = Husband},
+    {.kind = Wife},
+    {.kind = Father},
+    {.kind = Mother},
+    {.kind = Daughter, .unlessGroup = &CaseState::daughtersWithSon},
+    {.kind = SonsDaughter,
+     .unlessExcluded = true,
+     .unlessGroup = &CaseState::sonsDaughtersWithSonsSon},
+    {.kind = FullSister,
+     .unlessExcluded = true,
+     .unlessGroup = &CaseState::fullSisterWithDaughters},
+    {.kind = PaternalSister,
+     .unlessExcluded = true,
+     .unlessGroup = &CaseState::paternalSisterWithDaughters},
+    {.kind = MaternalSister,
+     .unlessExcluded = true,
+     .unlessGroup = &CaseState::maternalSiblingsShareThird},
+    {.kind = Grandfather, .unlessExcluded = true},
+    {.kind = PaternalGrandmother, .unlessExcluded = true},
+    {.kind = Son, .unlessGroup = &CaseState::daughtersWithSon},
+    {.kind = SonsSon, .unlessExcluded = true, .unlessGroup = &CaseState::sonsDaughtersWithSonsSon},
+    {.kind = PaternalBrother, .unlessExcluded = true},
+    {.kind = FullBrother, .unlessExcluded = true},
+    {.kind = MaternalBrother, .unlessExcluded = true},
+    {.kind = MaternalGrandmother,
+     .unlessExcluded = true,
+     .unlessGroup = &CaseState::grandmothersShareThird},
+    {.kind = FullBrothersSon, .unlessExcluded = true},
+    {.kind = PaternalBrothersSon, .unlessExcluded = true},
+    {.kind = PaternalUncle, .unlessExcluded = true},
+    {.kind = PaternalUnclesSon, .unlessExcluded = true},
+}};
+
 bool takesPartInBase(const BaseRow& row, const CaseState& state, const CaseInput& input) {
-    const bool present = input.isPresent(row.kind);
-    const bool excluded = row.unlessExcluded && state.heir(row.kind).blocked;
-    const bool grouped = row.unlessGroup != nullptr && state.*row.unlessGroup;
-    return present & !excluded & !grouped;
+    if (!input.isPresent(row.kind)) {
+        return false;
+    }
+    if (row.unlessExcluded && state.heir(row.kind).blocked) {
+        return false;
+    }
+    return row.unlessGroup == nullptr || !(state.*row.unlessGroup);
 }
 
 }  // namespace
 
 void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
-    // Whatever x is, x Mod 1 is 0: the first test holds without working it out.
-    if (y.toDouble() == 1.0 || modulo(x, y).isZero()) {
+    if (modulo(x, y).isZero()) {
         state.gcdResult = y;
-    } else if (x.toDouble() == 1.0 || modulo(y, x).isZero()) {  // y Mod 1 is 0 likewise
+    } else if (modulo(y, x).isZero()) {
         state.gcdResult = x;
     } else if (y > x) {
         const CaseValue r = modulo(y, x);
@@ -162,41 +145,26 @@ void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
 
 bool computeBase(CaseState& state, const CaseInput& input) {
     state.base = one();
-    const bool soleHeirFound = anyKind<soleHeirOrder>([&](HeirKind kind) {
+    for (const HeirKind kind : soleHeirOrder) {
         HeirResult& h = state.heir(kind);
         if (!h.soleHeir) {
-            return false;
+            continue;
         }
         state.base = h.denominator;
-        switch (kind) {
-            case K::Husband:
-            case K::Wife:
-            case K::Father:
-            case K::Mother:
-            case K::Grandfather:
-            case K::PaternalGrandmother:
-                h.share = one();
-                break;
-            default:
-                break;
+        if (kind == Husband || kind == Wife || kind == Father || kind == Mother ||
+            kind == Grandfather || kind == PaternalGrandmother) {
+            h.share = one();
         }
-        return true;
-    });
-    if (soleHeirFound) {
         return false;
     }
-    // The classes that take part, in their order, gathered without a branch on each class.
-    std::array<HeirKind, heirKindCount> takingPart{};
-    std::size_t count = 0;
-    forEachKind<baseRows>([&](const BaseRow& row) {
-        takingPart[count] = row.kind;
-        count += takesPartInBase(row, state, input) ? 1 : 0;
-    });
-    for (std::size_t i = 0; i < count; ++i) {
-        const HeirKind kind = takingPart[i];
-        const CaseValue denominator = state.heir(kind).denominator;
+    for (const BaseRow& row : baseRows) {
+        if (!takesPartInBase(row, state, input)) {
+            continue;
+        }
+        const CaseValue denominator = state.heir(row.kind).denominator;
         // A class without a denominator cannot enter the least common multiple; the rules give
-        // every class that takes part one, so this only guards against a division by zero.
+        // every class that takes part one, so this only guards against a division by zero (the
+        // README's departures: no division by zero).
         if (rounded(denominator).isZero() || rounded(state.base).isZero()) {
             continue;
         }
@@ -211,69 +179,63 @@ bool computeBase(CaseState& state, const CaseInput& input) {
 
 void convertToShares(CaseState& state, const CaseInput& input) {
     const CaseValue base = state.base;
-    auto times = [&](HeirKind kind) { state.heir(kind).share = state.heir(kind).share * base; };
-    auto roundedTimes = [&](HeirKind kind) {
+    const auto times = [&](HeirKind kind) {
+        state.heir(kind).share = state.heir(kind).share * base;
+    };
+    const auto roundedTimes = [&](HeirKind kind) {
         state.heir(kind).share = rounded(state.heir(kind).share * base);
     };
 
-    // Converted only when the condition holds; the product is picked rather than branched to.
-    auto timesWhen = [&](HeirKind kind, bool when) {
-        CaseValue& share = state.heir(kind).share;
-        const CaseValue choices[2] = {share, share * base};
-        share = choices[when ? 1 : 0];
-    };
-
-    times(K::Husband);
-    times(K::Wife);
-    timesWhen(K::Father, input.isPresent(K::Father) && !state.heir(K::Father).residuary);
-    roundedTimes(K::Mother);
-    roundedTimes(K::Daughter);
-    timesWhen(K::Grandfather,
-              input.isPresent(K::Grandfather) && !state.heir(K::Grandfather).residuary);
-    times(K::PaternalSister);
-    times(K::MaternalSister);
-    times(K::SonsDaughter);
-    times(K::PaternalGrandmother);
-    times(K::SonsSon);
-    times(K::PaternalBrother);
-    roundedTimes(K::MaternalBrother);
-    times(K::MaternalGrandmother);
-    times(K::FullBrothersSon);
-    times(K::PaternalBrothersSon);
-    times(K::PaternalUncle);
-    times(K::PaternalUnclesSon);
+    times(Husband);
+    times(Wife);
+    if (input.isPresent(Father) && !state.heir(Father).residuary) {
+        times(Father);
+    }
+    roundedTimes(Mother);
+    roundedTimes(Daughter);
+    if (input.isPresent(Grandfather) && !state.heir(Grandfather).residuary) {
+        times(Grandfather);
+    }
+    for (const HeirKind kind : {PaternalSister, MaternalSister, SonsDaughter, PaternalGrandmother,
+                                SonsSon, PaternalBrother}) {
+        times(kind);
+    }
+    roundedTimes(MaternalBrother);
+    for (const HeirKind kind : {MaternalGrandmother, FullBrothersSon, PaternalBrothersSon,
+                                PaternalUncle, PaternalUnclesSon}) {
+        times(kind);
+    }
     // The son takes only the remainder.
 
-    state.sumWithoutFullSiblings = sumOfShares<spousesFirstButFullSiblings>(state);
+    state.sumWithoutFullSiblings =
+        sumOfShares(state, [](HeirKind kind) { return kind == FullSister || kind == FullBrother; });
 
-    if (input.isPresent(K::FullSister) && input.isPresent(K::FullBrother) &&
-        (input.isPresent(K::MaternalSister) || input.isPresent(K::MaternalBrother))) {
+    if (input.isPresent(FullSister) && input.isPresent(FullBrother) &&
+        anyPresent(input, {MaternalSister, MaternalBrother})) {
         checkFullSiblings(state, input);
     } else {
-        roundedTimes(K::FullSister);
-        times(K::FullBrother);
+        roundedTimes(FullSister);
+        times(FullBrother);
     }
 }
 
 void countShares(CaseState& state) {
-    state.totalShares = rounded(sumOfShares<spousesFirst>(state));
+    state.totalShares = rounded(sumOfShares(state, [](HeirKind) { return false; }));
 }
 
 void checkFullSiblings(CaseState& state, const CaseInput& input) {
     if (state.base.toDouble() != state.sumWithoutFullSiblings.toDouble()) {
         return;
     }
-    HeirResult& sister = state.heir(K::FullSister);
-    HeirResult& brother = state.heir(K::FullBrother);
+    HeirResult& sister = state.heir(FullSister);
+    HeirResult& brother = state.heir(FullBrother);
     sister.share = CaseValue::integer(0);
     brother.share = CaseValue::integer(0);
-    sister.verdict = input.isOne(K::FullSister)
-                         ? "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة"
-                         : "لا شيء للأخوات الشقيقات";
+    sister.verdict = input.isOne(FullSister) ? "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة"
+                                             : "لا شيء للأخوات الشقيقات";
     sister.nothingLeft = true;
-    brother.verdict = input.isOne(K::FullBrother)
-                          ? "لا شيء للأخ الشقيق لاستغراق أصحاب الفروض التركة"
-                          : "لا شيء للإخوة الأشقاء";
+    brother.verdict = input.isOne(FullBrother) ? "لا شيء للأخ الشقيق لاستغراق أصحاب الفروض التركة"
+                                               : "لا شيء للإخوة الأشقاء";
     brother.nothingLeft = true;
 }
 
@@ -291,25 +253,24 @@ void settleResidue(CaseState& state, const CaseInput& input) {
     const CaseValue base = state.base;
     const CaseValue total = state.totalShares;
     const bool belowBase = total < base;
-    auto residuary = [&](HeirKind kind) { return state.heir(kind).residuary; };
 
     // 1. The son's remainder.
-    if (residuary(K::Son)) {
-        state.heir(K::Son).share = base - total;
+    if (state.heir(Son).residuary) {
+        state.heir(Son).share = base - total;
     }
 
     // 2. Lone residuaries, or nothing left for them.
     if (belowBase) {
-        for (const HeirKind kind : {K::Grandfather, K::Father}) {
+        for (const HeirKind kind : {Grandfather, Father}) {
             HeirResult& h = state.heir(kind);
             if (h.residuary) {
                 h.share = base - total;
             }
             h.share = rounded(h.share);
         }
-        for (const HeirKind kind : {K::FullBrothersSon, K::PaternalBrothersSon, K::PaternalBrother,
-                                    K::PaternalUncle, K::PaternalUnclesSon}) {
-            if (residuary(kind)) {
+        for (const HeirKind kind : {FullBrothersSon, PaternalBrothersSon, PaternalBrother,
+                                    PaternalUncle, PaternalUnclesSon}) {
+            if (state.heir(kind).residuary) {
                 state.heir(kind).share = base - total;
             }
         }
@@ -319,29 +280,32 @@ void settleResidue(CaseState& state, const CaseInput& input) {
             std::string_view verdict;
         };
         static constexpr NothingLeft nothingLeft[] = {
-            {K::PaternalBrother, "لا شيء للأخ من أب لاستغراق الفروض التركة"},
-            {K::FullBrothersSon, "لا شيء لابن الأخ الشقيق لاستغراق الفروض التركة"},
-            {K::PaternalBrothersSon, "لا شيء لابن الأخ لأب لاستغراق الفروض التركة"},
-            {K::SonsSon, "لا شيء لابن الابن لاستغراق الفروض التركة"},
-            {K::FullBrother, "لا شيء للأخ الشقيق لاستغراق الفروض التركة"},
-            {K::PaternalUncle, "لا شيء للعم لاستغراق الفروض التركة"},
-            {K::PaternalUnclesSon, "لا شيء لابن العم لاستغراق الفروض التركة"},
+            {PaternalBrother, "لا شيء للأخ من أب لاستغراق الفروض التركة"},
+            {FullBrothersSon, "لا شيء لابن الأخ الشقيق لاستغراق الفروض التركة"},
+            {PaternalBrothersSon, "لا شيء لابن الأخ لأب لاستغراق الفروض التركة"},
+            {SonsSon, "لا شيء لابن الابن لاستغراق الفروض التركة"},
+            {FullBrother, "لا شيء للأخ الشقيق لاستغراق الفروض التركة"},
+            {PaternalUncle, "لا شيء للعم لاستغراق الفروض التركة"},
+            {PaternalUnclesSon, "لا شيء لابن العم لاستغراق الفروض التركة"},
         };
-        for (const auto& row : nothingLeft) {
-            if (residuary(row.kind)) {
-                state.heir(row.kind).verdict = row.verdict;
-                state.heir(row.kind).nothingLeft = true;
+        for (const NothingLeft& row : nothingLeft) {
+            HeirResult& h = state.heir(row.kind);
+            if (h.residuary) {
+                h.verdict = row.verdict;
+                h.nothingLeft = true;
             }
         }
     }
 
     // 3. A paternal sister beside daughters takes the residue.
     if (state.paternalSisterWithDaughters && belowBase) {
-        state.heir(K::PaternalSister).share = base - total;
+        state.heir(PaternalSister).share = base - total;
     }
 
     // 4. The remainder, when a male class that can take it is present.
-    if (anyKind<maleResiduaries>([&](HeirKind kind) { return input.isPresent(kind); })) {
+    if (anyPresent(input,
+                   {Father, Grandfather, Son, SonsSon, PaternalBrother, FullBrother,
+                    FullBrothersSon, PaternalBrothersSon, PaternalUncle, PaternalUnclesSon})) {
         state.hasMaleResiduary = true;
     }
     if (state.hasMaleResiduary && belowBase) {
@@ -350,7 +314,7 @@ void settleResidue(CaseState& state, const CaseInput& input) {
 
     // 5. A sixth and the residue; a full sister beside daughters.
     if (belowBase) {
-        for (const HeirKind kind : {K::Father, K::Grandfather}) {
+        for (const HeirKind kind : {Father, Grandfather}) {
             HeirResult& h = state.heir(kind);
             if (h.fixedAndResiduary) {
                 h.share = (base + h.share) - total;
@@ -358,21 +322,21 @@ void settleResidue(CaseState& state, const CaseInput& input) {
             }
         }
         if (state.fullSisterWithDaughters) {
-            state.heir(K::FullSister).share = base - total;
+            state.heir(FullSister).share = base - total;
         }
     }
 
     // 6. A spouse with both parents: the mother takes a third of what the spouse leaves.
     if (state.motherThirdOfRemainder) {
-        if (input.isPresent(K::Husband)) {
+        if (input.isPresent(Husband)) {
             state.base = CaseValue::integer(6);
-            state.heir(K::Husband).share = CaseValue::integer(3);
+            state.heir(Husband).share = CaseValue::integer(3);
         }
-        if (input.isPresent(K::Wife)) {
+        if (input.isPresent(Wife)) {
             state.base = CaseValue::integer(4);
         }
-        state.heir(K::Mother).share = CaseValue::integer(1);
-        state.heir(K::Father).share = CaseValue::integer(2);
+        state.heir(Mother).share = CaseValue::integer(1);
+        state.heir(Father).share = CaseValue::integer(2);
     }
 
     // 7. The 2:1 splits of the remainder.
@@ -382,10 +346,12 @@ void settleResidue(CaseState& state, const CaseInput& input) {
         HeirKind male;
     };
     static constexpr Group groups[] = {
-        {&CaseState::daughtersWithSon, K::Daughter, K::Son},
-        {&CaseState::fullSistersWithBrother, K::FullSister, K::FullBrother},
-        {&CaseState::paternalSistersWithBrother, K::PaternalSister, K::PaternalBrother},
-        {&CaseState::sonsDaughtersWithSonsSon, K::SonsDaughter, K::SonsSon},
+        {.flag = &CaseState::daughtersWithSon, .female = Daughter, .male = Son},
+        {.flag = &CaseState::fullSistersWithBrother, .female = FullSister, .male = FullBrother},
+        {.flag = &CaseState::paternalSistersWithBrother,
+         .female = PaternalSister,
+         .male = PaternalBrother},
+        {.flag = &CaseState::sonsDaughtersWithSonsSon, .female = SonsDaughter, .male = SonsSon},
     };
     for (const Group& g : groups) {
         if (state.*g.flag) {
@@ -397,31 +363,26 @@ void settleResidue(CaseState& state, const CaseInput& input) {
     countShares(state);
 }
 
-void announceAwl(CaseState& state, const CaseInput& input, ResultsView& view) {
-    if (!state.soleHeirCase && state.totalShares > state.base) {
-        // The notice and the total after it, written in place.
-        constexpr std::string_view increasedTo = " وعالت إلى  ";
-        const NumberFormat format;
-        char notice[increasedTo.size() + maxDigitsText + 8];
-        std::memcpy(notice, increasedTo.data(), increasedTo.size());
-        char* const end = writeNumberText(notice + increasedTo.size(), state.totalShares, format);
-        view.setAwlBox({notice, static_cast<std::size_t>(end - notice)});
-        view.showAwlLabels();
+bool problemIncreased(const CaseState& state) {
+    return !state.soleHeirCase && state.totalShares > state.base;
+}
+
+void giveLoneRemainder(CaseState& state, const CaseInput& input) {
+    if (!(state.totalShares < state.base)) {
+        return;
     }
-    if (state.totalShares < state.base) {
-        struct LoneResiduary {
-            HeirKind sister;
-            HeirKind brother;
-        };
-        static constexpr LoneResiduary lone[] = {
-            {K::SonsDaughter, K::SonsSon},
-            {K::PaternalSister, K::PaternalBrother},
-            {K::FullSister, K::FullBrother},
-        };
-        for (const auto& row : lone) {
-            if (!input.isPresent(row.sister) && state.heir(row.brother).residuary) {
-                state.heir(row.brother).share = state.remainder;
-            }
+    struct LoneResiduary {
+        HeirKind sister;
+        HeirKind brother;
+    };
+    static constexpr LoneResiduary lone[] = {
+        {.sister = SonsDaughter, .brother = SonsSon},
+        {.sister = PaternalSister, .brother = PaternalBrother},
+        {.sister = FullSister, .brother = FullBrother},
+    };
+    for (const LoneResiduary& row : lone) {
+        if (!input.isPresent(row.sister) && state.heir(row.brother).residuary) {
+            state.heir(row.brother).share = state.remainder;
         }
     }
 }

@@ -1,9 +1,10 @@
 // The apportionment: the base of the problem, the conversion of the fractions into shares, the
-// residue and its 2:1 splits, and the awl notice.
+// residue and its 2:1 splits, and the awl.
 #pragma once
 
+#include <string_view>
+
 #include "core/case_state.h"
-#include "core/results_view.h"
 
 namespace nasibar {
 
@@ -31,8 +32,12 @@ void settleResidue(CaseState& state, const CaseInput& input);
 void splitTwoToOne(CaseState& state, HeirKind female, HeirKind male, std::string_view femaleCount,
                    std::string_view maleCount);
 
-// The awl notice when the shares exceed the base; below the base, the remainder for a lone son's
-// son, full brother or paternal brother.
-void announceAwl(CaseState& state, const CaseInput& input, ResultsView& view);
+// The problem has increased (awl): no class takes the whole estate and the recounted shares exceed
+// the base. The report then announces it; no number changes.
+bool problemIncreased(const CaseState& state);
+
+// Below the base, the remainder for a lone son's son, full brother or paternal brother: one without
+// a sister of his own kind.
+void giveLoneRemainder(CaseState& state, const CaseInput& input);
 
 }  // namespace nasibar

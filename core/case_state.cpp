@@ -1,16 +1,44 @@
 #include "core/case_state.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace nasibar {
 
+double digitsValue(std::string_view digits) {
+    if (digits.empty()) {
+        return std::nan("");
+    }
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nan("");
+        }
+    }
+    // Digits alone read the same in every locale; strtod rounds to nearest and gives HUGE_VAL
+    // beyond the largest double.
+    const std::string text(digits);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+double estateValue(std::string_view estate) {
+    const double value = digitsValue(estate);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double countValue(std::string_view count) {
+    const double value = digitsValue(count);
+    return std::isfinite(value) ? value : 0.0;
+}
+
 void resetCaseState(CaseState& state) {
-    forEachKind<allHeirKinds>([&](HeirKind kind) {
-        HeirResult& h = state.heir(kind);
+    for (HeirResult& h : state.heirs) {
         h.share = CaseValue::integer(0);
         h.soleHeir = false;
         h.blocked = false;
         h.residuary = false;
         h.nothingLeft = false;
-    });
+    }
     state.heir(HeirKind::Father).fixedAndResiduary = false;
     state.heir(HeirKind::Father).tookRemainder = false;
     state.heir(HeirKind::Grandfather).tookRemainder = false;
@@ -39,13 +67,11 @@ void resetCaseState(CaseState& state) {
 }
 
 void startCalculation(CaseState& state, const CaseInput& input) {
-    // Written for every class, the 0 or the kept share picked by the presence flag, so that
-    // nothing waits on a guess at which classes are present.
-    forEachKind<allHeirKinds>([&](HeirKind kind) {
-        CaseValue& share = state.heir(kind).share;
-        const CaseValue choices[2] = {CaseValue::integer(0), share};
-        share = choices[input.isPresent(kind) ? 1 : 0];
-    });
+    for (const HeirKind kind : allHeirKinds) {
+        if (!input.isPresent(kind)) {
+            state.heir(kind).share = CaseValue::integer(0);
+        }
+    }
     state.heir(HeirKind::Grandfather).fixedAndResiduary = false;
     state.motherThirdOfRemainder = false;
     state.totalShares = CaseValue{};

@@ -17,24 +17,28 @@ struct CaseInput {
 
     bool isPresent(HeirKind kind) const { return present[kind]; }
     // A class is one person exactly when its count text is "1"; any other text means several.
-    bool isOne(HeirKind kind) const {
-        const std::string& text = count[kind];
-        const bool single = text.size() == 1;
-        const bool one = text[0] == '1';  // text[0] of an empty text is its end
-        return single & one;
-    }
+    bool isOne(HeirKind kind) const { return count[kind] == "1"; }
 };
+
+// Decimal digits as a double, rounded to nearest; an infinity when they exceed a double, NaN when
+// the text is empty or not digits only.
+double digitsValue(std::string_view digits);
+
+// The estate text as a double; the checks make sure it is digits only and finite.
+double estateValue(std::string_view estate);
+
+// A count text that passed the checks ("1" to "99"), as a decimal number.
+double countValue(std::string_view count);
 
 // The result record of one class of heir.
 struct HeirResult {
     std::string_view verdict;  // the verdict sentence; the empty text while unset
     CaseValue share;           // the fixed fraction, later the number of shares out of the base
     CaseValue denominator;     // the denominator of the fixed fraction, or 1
-    // The four flags that the reset clears stand together.
-    bool soleHeir = false;           // takes the whole estate alone
-    bool blocked = false;            // excluded by another heir
-    bool residuary = false;          // takes the remainder after the fixed shares
-    bool nothingLeft = false;        // takes the remainder, but the fixed shares fill the base
+    bool soleHeir = false;     // takes the whole estate alone
+    bool blocked = false;      // excluded by another heir
+    bool residuary = false;    // takes the remainder after the fixed shares
+    bool nothingLeft = false;  // takes the remainder, but the fixed shares fill the base
     bool fixedAndResiduary = false;  // takes 1/6 and the remainder as well
     bool tookRemainder = false;      // with fixedAndResiduary: did receive a remainder
 };

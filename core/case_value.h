@@ -14,29 +14,6 @@
 
 namespace nasibar {
 
-// The whole number nearest to x, a half to the even neighbour, as the processor rounds by default
-// (std::nearbyint, without its call). Adding and taking away 1.5 × 2^52 leaves no fraction bits for
-// |x| < 2^51; from 2^52 on every double is whole already; the sign of a zero result is x's.
-inline double nearestWhole(double x) {
-    constexpr double twoTo51 = 2251799813685248.0;
-    constexpr double twoTo52 = 4503599627370496.0;
-    constexpr double shift = 6755399441055744.0;  // 1.5 × 2^52
-    const double size = std::fabs(x);
-    if (size < twoTo51) {
-        return std::copysign((x + shift) - shift, x);
-    }
-    if (!(size < twoTo52)) {
-        return x;  // whole already, or an infinity or NaN
-    }
-    return std::nearbyint(x);
-}
-
-// The largest whole number not above x (std::floor, without its call).
-inline double wholeBelow(double x) {
-    const double r = nearestWhole(x);
-    return r > x ? r - 1.0 : r;
-}
-
 class CaseValue {
   public:
     enum class Kind : std::uint8_t { Unset, Integer, Single, Double };
@@ -140,8 +117,10 @@ inline CaseValue wholeValue(double whole) {
 
 // To the nearest whole number, a half to the even neighbour, as a 16-bit integer (or, when the
 // result does not fit 16 bits, as a double of the same whole value).
+// std::nearbyint rounds in the current rounding mode, which nothing here changes from the
+// default, to nearest with a half to even (std::round would take a half away from zero).
 inline CaseValue rounded(CaseValue value) {
-    return wholeValue(nearestWhole(value.toDouble()));
+    return wholeValue(std::nearbyint(value.toDouble()));
 }
 
 // The largest whole number not above the value, in the value's own kind.
@@ -152,10 +131,9 @@ inline CaseValue floored(CaseValue value) {
         case CaseValue::Kind::Integer:
             return value;
         case CaseValue::Kind::Single:
-            // The floor of a single is a single: below 2^24 it has fewer bits, above it is whole.
-            return CaseValue::single(static_cast<float>(wholeBelow(value.toDouble())));
+            return CaseValue::single(std::floor(value.singleValue()));
         case CaseValue::Kind::Double:
-            return CaseValue::real(wholeBelow(value.toDouble()));
+            return CaseValue::real(std::floor(value.toDouble()));
     }
     return value;
 }
@@ -163,21 +141,12 @@ inline CaseValue floored(CaseValue value) {
 // The remainder of the whole-number division after rounding both operands to whole numbers (a
 // half to even), with the sign of the dividend. A divisor that rounds to 0 gives 0.
 inline CaseValue modulo(CaseValue dividend, CaseValue divisor) {
-    const double x = nearestWhole(dividend.toDouble());
-    const double y = nearestWhole(divisor.toDouble());
-    // Whole numbers below 2^53 are exact 64-bit integers, whose remainder is fmod's.
-    constexpr double twoTo53 = 9007199254740992.0;
-    if (std::fabs(x) < twoTo53 && std::fabs(y) < twoTo53) {
-        const auto d = static_cast<std::int64_t>(y);
-        if (d == 0) {
-            return CaseValue::integer(0);
-        }
-        return wholeValue(static_cast<double>(static_cast<std::int64_t>(x) % d));
-    }
+    const double x = std::nearbyint(dividend.toDouble());
+    const double y = std::nearbyint(divisor.toDouble());
     if (y == 0.0 || !std::isfinite(x) || !std::isfinite(y)) {
         return CaseValue::integer(0);
     }
-    return rounded(CaseValue::real(std::fmod(x, y)));
+    return wholeValue(std::fmod(x, y));
 }
 
 }  // namespace nasibar

@@ -1,19 +1,14 @@
 #include "core/checks.h"
 
-#include <bit>
-#include <cstdint>
+#include <cmath>
 
 namespace nasibar {
 
 namespace {
 
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool allAsciiDigits(std::string_view text) {
     for (const char c : text) {
-        if (!isAsciiDigit(c)) {
+        if (c < '0' || c > '9') {
             return false;
         }
     }
@@ -25,60 +20,50 @@ bool isWellFormedCount(std::string_view text) {
     return (text.size() == 1 || text.size() == 2) && allAsciiDigits(text) && text.front() != '0';
 }
 
-// One bit per class, at its place in the catalogue.
-using HeirSet = std::uint32_t;
-
-constexpr HeirSet bit(HeirKind kind) {
-    return HeirSet{1} << index(kind);
+bool hasCountBox(HeirKind kind) {
+    return catalogueRow(kind).hasCountBox();
 }
-
-// The classes that have a count box.
-constexpr HeirSet withCountBox = [] {
-    HeirSet set = 0;
-    for (const auto& row : heirCatalogue) {
-        if (row.hasCountBox()) {
-            set |= bit(row.kind);
-        }
-    }
-    return set;
-}();
 
 }  // namespace
 
 std::optional<std::string_view> checkCaseInput(const CaseInput& input) {
-    // One look at every class gathers which are present and which have a count typed; the checks
-    // then answer in their order.
-    HeirSet present = 0;
-    HeirSet typed = 0;
-    forEachKind<allHeirKinds>([&](HeirKind kind) {
-        present |= HeirSet{input.isPresent(kind)} << index(kind);
-        if (catalogueRow(kind).hasCountBox()) {
-            typed |= HeirSet{!input.count[kind].empty()} << index(kind);
+    // 1. Nothing chosen: no presence control on and no count typed.
+    bool anythingChosen = false;
+    for (const HeirKind kind : allHeirKinds) {
+        if (input.isPresent(kind) || (hasCountBox(kind) && !input.count[kind].empty())) {
+            anythingChosen = true;
         }
-    });
-    if (present == 0 && typed == 0) {
+    }
+    if (!anythingChosen) {
         return messages::nothingChosen;
     }
-    if ((typed & ~present) != 0) {
-        return messages::tickTheBox;
+    // 2. A count typed while its presence control is off.
+    for (const HeirKind kind : allHeirKinds) {
+        if (hasCountBox(kind) && !input.count[kind].empty() && !input.isPresent(kind)) {
+            return messages::tickTheBox;
+        }
     }
-    if ((present & withCountBox & ~typed) != 0) {
-        return messages::enterANumber;
+    // 3. A presence control on while its count box is empty.
+    for (const HeirKind kind : allHeirKinds) {
+        if (hasCountBox(kind) && input.isPresent(kind) && input.count[kind].empty()) {
+            return messages::enterANumber;
+        }
     }
+    // 4. No estate.
     if (input.estate.empty()) {
         return messages::enterTheEstate;
     }
-    // The counts of the present classes, the wives' aside.
-    for (HeirSet rest = present & withCountBox & ~bit(HeirKind::Wife); rest != 0;
-         rest &= rest - 1) {
-        if (!isWellFormedCount(
-                input.count.items[static_cast<std::size_t>(std::countr_zero(rest))])) {
+    // 5. A count, the wives' aside, or the estate that did not pass the keystroke filter.
+    for (const HeirKind kind : allHeirKinds) {
+        if (kind != HeirKind::Wife && hasCountBox(kind) && input.isPresent(kind) &&
+            !isWellFormedCount(input.count[kind])) {
             return messages::enterAWholeNumber;
         }
     }
     if (!allAsciiDigits(input.estate)) {
         return messages::enterAWholeNumber;
     }
+    // 6. An estate beyond what a double holds.
     if (!std::isfinite(digitsValue(input.estate))) {
         return messages::estateTooLarge;
     }

@@ -4,10 +4,8 @@
 
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace nasibar {
 
@@ -129,26 +127,6 @@ inline constexpr std::array<HeirKind, heirKindCount> allHeirKinds = [] {
     }
     return kinds;
 }();
-
-// Calls f(kind) for every class of the array `kinds` (or every row of a table of classes), in its
-// order; the calls are written out one after the other when compiling, without a loop.
-template <const auto& kinds, typename F>
-constexpr void forEachKind(F&& f) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (f(kinds[I]), ...);
-    }
-    (std::make_index_sequence<std::size(kinds)>{});
-}
-
-// Calls test(kind) for the classes of `kinds` in their order until one returns true; true when
-// one did.
-template <const auto& kinds, typename F>
-constexpr bool anyKind(F&& test) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return (test(kinds[I]) || ...);
-    }
-    (std::make_index_sequence<std::size(kinds)>{});
-}
 
 static_assert(
     [] {

@@ -2,25 +2,43 @@
 
 namespace nasibar {
 
-using K = HeirKind;
+using enum HeirKind;
+
+bool anyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds) {
+    for (const HeirKind kind : kinds) {
+        if (input.isPresent(kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool noOtherClassPresent(const CaseInput& input, HeirKind self) {
+    for (const HeirKind kind : allHeirKinds) {
+        if (kind != self && input.isPresent(kind)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void deriveCaseFlags(CaseState& state, const CaseInput& input) {
-    auto on = [&](HeirKind kind) { return input.isPresent(kind); };
-    auto plural = [&](HeirKind kind) { return on(kind) && !input.isOne(kind); };
+    const auto on = [&](HeirKind kind) { return input.isPresent(kind); };
+    const auto plural = [&](HeirKind kind) { return on(kind) && !input.isOne(kind); };
 
-    if (anyPresent(input, {K::Daughter, K::SonsDaughter, K::Son, K::SonsSon})) {
+    if (anyPresent(input, {Daughter, SonsDaughter, Son, SonsSon})) {
         state.hasDescendant = true;
     }
-    if (anyPresent(input, {K::Son, K::SonsSon})) {
+    if (anyPresent(input, {Son, SonsSon})) {
         state.hasMaleDescendant = true;
     }
-    if (anyPresent(input, {K::Daughter, K::SonsDaughter})) {
+    if (anyPresent(input, {Daughter, SonsDaughter})) {
         state.hasFemaleDescendant = true;
     }
-    if (anyPresent(input, {K::FullSister, K::PaternalSister, K::MaternalSister})) {
+    if (anyPresent(input, {FullSister, PaternalSister, MaternalSister})) {
         state.hasSisters = true;
     }
-    if (anyPresent(input, {K::PaternalBrother, K::FullBrother, K::MaternalBrother})) {
+    if (anyPresent(input, {PaternalBrother, FullBrother, MaternalBrother})) {
         state.hasBrothers = true;
     }
     if (state.hasSisters && state.hasBrothers) {
@@ -29,59 +47,54 @@ void deriveCaseFlags(CaseState& state, const CaseInput& input) {
     }
 
     // Two or more siblings, found through the brothers ...
-    if (plural(K::MaternalBrother) ||
-        (on(K::MaternalBrother) && anyPresent(input, {K::PaternalBrother, K::FullBrother})) ||
-        plural(K::PaternalBrother) ||
-        (on(K::PaternalBrother) && anyPresent(input, {K::FullBrother, K::MaternalBrother})) ||
-        plural(K::FullBrother) ||
-        (on(K::FullBrother) && anyPresent(input, {K::PaternalBrother, K::MaternalBrother}))) {
+    if (plural(MaternalBrother) ||
+        (on(MaternalBrother) && anyPresent(input, {PaternalBrother, FullBrother})) ||
+        plural(PaternalBrother) ||
+        (on(PaternalBrother) && anyPresent(input, {FullBrother, MaternalBrother})) ||
+        plural(FullBrother) ||
+        (on(FullBrother) && anyPresent(input, {PaternalBrother, MaternalBrother}))) {
         state.brothersPlural = true;
     }
     // ... and through the sisters.
-    if (plural(K::FullSister) ||
-        (on(K::FullSister) && anyPresent(input, {K::PaternalSister, K::MaternalSister})) ||
-        plural(K::PaternalSister) ||
-        (on(K::PaternalSister) && anyPresent(input, {K::FullSister, K::MaternalSister})) ||
-        plural(K::MaternalSister) ||
-        (on(K::MaternalSister) && anyPresent(input, {K::FullSister, K::PaternalSister}))) {
+    if (plural(FullSister) ||
+        (on(FullSister) && anyPresent(input, {PaternalSister, MaternalSister})) ||
+        plural(PaternalSister) ||
+        (on(PaternalSister) && anyPresent(input, {FullSister, MaternalSister})) ||
+        plural(MaternalSister) ||
+        (on(MaternalSister) && anyPresent(input, {FullSister, PaternalSister}))) {
         state.sistersPlural = true;
     }
 }
 
 const std::array<RuleStep, heirKindCount> ruleSectionOrder{{
-    {K::Husband, husbandSection},
-    {K::Wife, wifeSection},
-    {K::Father, fatherSection},
-    {K::Grandfather, grandfatherSection},
-    {K::Mother, motherSection},
-    {K::Daughter, daughterSection},
-    {K::FullSister, fullSisterSection},
-    {K::FullBrother, fullBrotherSection},
-    {K::Son, sonSection},
-    {K::FullBrothersSon, fullBrothersSonSection},
-    {K::PaternalBrother, paternalBrotherSection},
-    {K::PaternalBrothersSon, paternalBrothersSonSection},
-    {K::PaternalUncle, paternalUncleSection},
-    {K::PaternalUnclesSon, paternalUnclesSonSection},
-    {K::SonsDaughter, sonsDaughterSection},
-    {K::SonsSon, sonsSonSection},
-    {K::PaternalSister, paternalSisterSection},
-    {K::MaternalSister, maternalSisterSection},
-    {K::MaternalBrother, maternalBrotherSection},
-    {K::PaternalGrandmother, paternalGrandmotherSection},
-    {K::MaternalGrandmother, maternalGrandmotherSection},
+    {Husband, husbandSection},
+    {Wife, wifeSection},
+    {Father, fatherSection},
+    {Grandfather, grandfatherSection},
+    {Mother, motherSection},
+    {Daughter, daughterSection},
+    {FullSister, fullSisterSection},
+    {FullBrother, fullBrotherSection},
+    {Son, sonSection},
+    {FullBrothersSon, fullBrothersSonSection},
+    {PaternalBrother, paternalBrotherSection},
+    {PaternalBrothersSon, paternalBrothersSonSection},
+    {PaternalUncle, paternalUncleSection},
+    {PaternalUnclesSon, paternalUnclesSonSection},
+    {SonsDaughter, sonsDaughterSection},
+    {SonsSon, sonsSonSection},
+    {PaternalSister, paternalSisterSection},
+    {MaternalSister, maternalSisterSection},
+    {MaternalBrother, maternalBrotherSection},
+    {PaternalGrandmother, paternalGrandmotherSection},
+    {MaternalGrandmother, maternalGrandmotherSection},
 }};
 
 void runRuleSections(CaseState& state, const CaseInput& input) {
-    // The sections of the present classes, in their order, gathered without a branch on each.
-    std::array<RuleSection, heirKindCount> present{};
-    std::size_t count = 0;
     for (const RuleStep& step : ruleSectionOrder) {
-        present[count] = step.section;
-        count += input.isPresent(step.kind) ? 1 : 0;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        present[i](state, input);
+        if (input.isPresent(step.kind)) {
+            step.section(state, input);
+        }
     }
 }
 

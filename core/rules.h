@@ -5,9 +5,8 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <initializer_list>
-#include <utility>
+#include <string_view>
 
 #include "core/case_state.h"
 
@@ -54,27 +53,12 @@ void paternalUnclesSonSection(CaseState&, const CaseInput&);
 
 // Helpers for the conditions of the rows.
 
-// Some class of the list is present. Every flag of the list is looked at, one after the other as
-// written out when compiling, without stopping at the first that is on: a test of each would cost
-// more in wrong guesses than it saves.
-template <std::size_t N>
-bool anyPresent(const CaseInput& input, const HeirKind (&kinds)[N]) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return (static_cast<int>(input.isPresent(kinds[I])) | ...) != 0;
-    }
-    (std::make_index_sequence<N>{});
-}
+// Some class of the list is present.
+bool anyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds);
 
 // No class other than `self` is present: none of the other check boxes is ticked and neither
 // spouse is selected.
-inline bool noOtherClassPresent(const CaseInput& input, HeirKind self) {
-    bool other = false;
-    forEachKind<allHeirKinds>([&](HeirKind kind) {
-        const bool present = input.isPresent(kind);
-        other = other | ((kind != self) & present);
-    });
-    return !other;
-}
+bool noOtherClassPresent(const CaseInput& input, HeirKind self);
 
 // The sentence for one person or for several, by the class's own count.
 struct Sentences {

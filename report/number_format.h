@@ -2,9 +2,7 @@
 // desktop gives them under the user's regional settings.
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "core/case_value.h"
 
@@ -22,31 +20,13 @@ std::string numberText(CaseValue value, const NumberFormat& format);
 // The same, appended to `out`.
 void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format);
 
-// The most characters that the digits, signs and exponent of a number take (the separator aside).
-inline constexpr std::size_t maxDigitsText = 32;
-// The most characters that the text of one number takes in this format.
-inline std::size_t numberTextRoom(const NumberFormat& format) {
-    return maxDigitsText + format.decimalSeparator.size();
-}
-// The same text, written at `out`, which has room for numberTextRoom(format) characters; returns
-// the end of what was written. The kind is told apart where the number is written, so that each
-// place of a number in the report keeps its own guess at the kind.
-char* writeIntegerText(char* out, CaseValue value);
-char* writeSingleText(char* out, CaseValue value, const NumberFormat& format);
-char* writeDoubleText(char* out, CaseValue value, const NumberFormat& format);
-inline char* writeNumberText(char* out, CaseValue value, const NumberFormat& format) {
-    switch (value.kind()) {
-        case CaseValue::Kind::Unset:
-            return out;
-        case CaseValue::Kind::Integer:
-            return writeIntegerText(out, value);
-        case CaseValue::Kind::Single:
-            return writeSingleText(out, value, format);
-        case CaseValue::Kind::Double:
-            return writeDoubleText(out, value, format);
-    }
-    return out;
-}
+// The general form of `value` with `significantDigits` digits, the point written as ".", through
+// the standard library's std::to_chars where it converts floating-point numbers, and through
+// snprintf's "%g" in the "C" locale where it does not (libc++ 14, which the web page is built
+// with, and where the locale never changes). Both are exposed so that the tests can hold each to
+// printf's "%G".
+std::string generalTextByToChars(double value, int significantDigits);
+std::string generalTextByPrintf(double value, int significantDigits);
 
 // The decimal separator of the user's regional settings (LC_NUMERIC), "." where none is set.
 std::string systemDecimalSeparator();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/calculation.h"
+#include "calculation/calculation.h"
 
 // Where the processor has SSE2, sixteen bytes are looked at in one step; NASIBAR_PORTABLE_BYTES
 // keeps to one byte at a time, as elsewhere, so that the tests can check both ways here.

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/case_state.h"
-#include "core/results_record.h"
 #include "report/number_format.h"
+#include "report/results_record.h"
 
 namespace nasibar::tools {
 

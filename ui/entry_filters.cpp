@@ -45,7 +45,7 @@ std::optional<std::string_view> keyRejection(KeyFilter filter, char16_t characte
             if (character == backspace || (character >= u'1' && character <= u'4')) {
                 return std::nullopt;
             }
-            return messages::atMostFour;
+            return atMostFourMessage;
     }
     return std::nullopt;
 }

@@ -10,6 +10,10 @@ class QKeyEvent;
 
 namespace nasibar::ui {
 
+// The message of the wives' keystroke filter; the digits' filter shows the checks'
+// messages::enterAWholeNumber.
+inline constexpr std::string_view atMostFourMessage = "أدخل رقماً لا يتجاوز الأربعة";
+
 // The character code that a key press yields, as a character-level hook sees it: the first
 // character of its text, and for Ctrl with a letter the control character it stands for (Ctrl+V is
 // 22 whether the platform reports "v" or "\x16"). Keys that yield no character (arrows, Home,

@@ -7,7 +7,7 @@
 #include <array>
 #include <limits>
 
-#include "core/calculation.h"
+#include "calculation/calculation.h"
 #include "ui/message_sink.h"
 #include "ui/results_window.h"
 

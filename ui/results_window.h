@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/results_view.h"
+#include "report/results_view.h"
 #include "ui/form.h"
 
 class QLineEdit;

@@ -4,7 +4,7 @@
 
 namespace nasibar {
 
-using K = HeirKind;
+using enum HeirKind;
 
 namespace {
 
@@ -19,41 +19,45 @@ void joinTwoToOneGroup(CaseState& state, HeirKind female, HeirKind male) {
 }  // namespace
 
 void daughterSection(CaseState& state, const CaseInput& input) {
-    constexpr auto D = K::Daughter;
-    if (noOtherClassPresent(input, D)) {
-        makeSoleHeir(
-            state, D,
-            byCount(input, D,
-                    {"ترث البنت  كل التركة", "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}));
-    } else if (input.isPresent(K::Son)) {
+    if (noOtherClassPresent(input, Daughter)) {
+        // Both sentences have two blanks after their second word.
+        makeSoleHeir(state, Daughter,
+                     byCount(input, Daughter,
+                             {.one = "ترث البنت  كل التركة",
+                              .several = "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}));
+    } else if (input.isPresent(Son)) {
         state.daughtersWithSon = true;
-        joinTwoToOneGroup(state, D, K::Son);
-    } else if (input.isOne(D)) {
-        giveFraction(state, D, "للبنت : النصف فرضاً", 1, 2);
+        joinTwoToOneGroup(state, Daughter, Son);
+    } else if (input.isOne(Daughter)) {
+        giveFraction(state, Daughter, "للبنت : النصف فرضاً", 1, 2);
     } else {
-        giveFraction(state, D, "للبنات:الثلثان فرضاً", 2, 3);
+        // No blank after the colon: the sentence as the program has always shown it.
+        giveFraction(state, Daughter, "للبنات:الثلثان فرضاً", 2, 3);
     }
 }
 
 void sonsDaughterSection(CaseState& state, const CaseInput& input) {
-    constexpr auto S = K::SonsDaughter;
     // Two or more daughters exclude the son's daughters, unless a son's son is there: then they
-    // inherit with him, two to one.
-    const bool severalDaughters = input.isPresent(K::Daughter) && !input.isOne(K::Daughter);
-    if (input.isPresent(K::Son) || (severalDaughters && !input.isPresent(K::SonsSon))) {
-        exclude(state, S,
-                byCount(input, S, {"تُحجب بنت الابن عن الميراث", "تُحجب بنات الابن من الميراث"}));
-    } else if (noOtherClassPresent(input, S)) {
-        makeSoleHeir(state, S, "ترث بنت الابن كل التركة");
-    } else if (input.isPresent(K::SonsSon)) {
+    // inherit with him, two to one. A mended row (the README's departures: son's daughters beside
+    // two or more daughters and a son's son).
+    const bool severalDaughters = input.isPresent(Daughter) && !input.isOne(Daughter);
+    if (input.isPresent(Son) || (severalDaughters && !input.isPresent(SonsSon))) {
+        exclude(
+            state, SonsDaughter,
+            byCount(input, SonsDaughter,
+                    {.one = "تُحجب بنت الابن عن الميراث", .several = "تُحجب بنات الابن من الميراث"}));
+    } else if (noOtherClassPresent(input, SonsDaughter)) {
+        makeSoleHeir(state, SonsDaughter, "ترث بنت الابن كل التركة");
+    } else if (input.isPresent(SonsSon)) {
         state.sonsDaughtersWithSonsSon = true;
-        joinTwoToOneGroup(state, S, K::SonsSon);
-    } else if (input.count[K::Daughter] == "1") {
-        giveFraction(state, S, "لبنت الابن: السدس فرضاً", 1, 6);
-    } else if (input.isOne(S)) {
-        giveFraction(state, S, "ترث بنت الابن النصف فرضاً", 1, 2);
+        joinTwoToOneGroup(state, SonsDaughter, SonsSon);
+    } else if (input.isOne(Daughter)) {
+        // The daughters' count box: empty when no daughter is present.
+        giveFraction(state, SonsDaughter, "لبنت الابن: السدس فرضاً", 1, 6);
+    } else if (input.isOne(SonsDaughter)) {
+        giveFraction(state, SonsDaughter, "ترث بنت الابن النصف فرضاً", 1, 2);
     } else {
-        giveFraction(state, S, "لبنات الابن: الثلثان فرضاً", 2, 3);
+        giveFraction(state, SonsDaughter, "لبنات الابن: الثلثان فرضاً", 2, 3);
     }
 }
 

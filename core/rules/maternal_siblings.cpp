@@ -4,42 +4,46 @@
 
 namespace nasibar {
 
-using K = HeirKind;
+using enum HeirKind;
 
 namespace {
 
 bool maternalSiblingsExcluded(const CaseState& state, const CaseInput& input) {
-    return state.hasDescendant || anyPresent(input, {K::Father, K::Grandfather});
+    return state.hasDescendant || anyPresent(input, {Father, Grandfather});
 }
 
 }  // namespace
 
 void maternalSisterSection(CaseState& state, const CaseInput& input) {
-    constexpr auto X = K::MaternalSister;
     if (maternalSiblingsExcluded(state, input)) {
-        exclude(state, X,
-                byCount(input, X, {"تًحجب الأخت لأم من الميراث", "تحجب الأخوات لأم من التركة"}));
-    } else if (input.isPresent(K::MaternalBrother)) {
+        // "تًحجب" with a tanween on the first letter is the sentence's own spelling.
+        exclude(
+            state, MaternalSister,
+            byCount(input, MaternalSister,
+                    {.one = "تًحجب الأخت لأم من الميراث", .several = "تحجب الأخوات لأم من التركة"}));
+    } else if (input.isPresent(MaternalBrother)) {
         state.maternalSiblingsShareThird = true;
-    } else if (input.isOne(X)) {
-        giveFraction(state, X, "للأخت من أم السدس فرضاً", 1, 6);
+    } else if (input.isOne(MaternalSister)) {
+        giveFraction(state, MaternalSister, "للأخت من أم السدس فرضاً", 1, 6);
     } else {
-        giveFraction(state, X, "للأخوات من أم الثلث فرضاً", 1, 3);
+        giveFraction(state, MaternalSister, "للأخوات من أم الثلث فرضاً", 1, 3);
     }
 }
 
 void maternalBrotherSection(CaseState& state, const CaseInput& input) {
-    constexpr auto Y = K::MaternalBrother;
     if (maternalSiblingsExcluded(state, input)) {
-        exclude(state, Y,
-                byCount(input, Y, {"يحجب الأخ لأم من الميراث", "يحجب الإخوة لأم من الميراث"}));
-    } else if (input.isPresent(K::MaternalSister)) {
-        giveFraction(state, Y, "للإخوة والأخوات من أم الثلث فرضاً للذكر مثل حظ الأنثى", 1, 3);
+        exclude(
+            state, MaternalBrother,
+            byCount(input, MaternalBrother,
+                    {.one = "يحجب الأخ لأم من الميراث", .several = "يحجب الإخوة لأم من الميراث"}));
+    } else if (input.isPresent(MaternalSister)) {
+        giveFraction(state, MaternalBrother, "للإخوة والأخوات من أم الثلث فرضاً للذكر مثل حظ الأنثى",
+                     1, 3);
         state.maternalSiblingsShareThird = true;
-    } else if (input.isOne(Y)) {
-        giveFraction(state, Y, "للأخ من أم السدس فرضاً", 1, 6);
+    } else if (input.isOne(MaternalBrother)) {
+        giveFraction(state, MaternalBrother, "للأخ من أم السدس فرضاً", 1, 6);
     } else {
-        giveFraction(state, Y, "للإخوة من أم الثلث فرضاً", 1, 3);
+        giveFraction(state, MaternalBrother, "للإخوة من أم الثلث فرضاً", 1, 3);
     }
 }
 

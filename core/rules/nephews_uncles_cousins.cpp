@@ -1,124 +1,122 @@
 // The four remote male residuaries: the full brother's son, the paternal brother's son, the
 // paternal uncle and the paternal uncle's son. One scheme of three rows serves all four:
-//   K1  a class that excludes X is present      -> the exclusion sentence, blocked
+//   K1  a class that excludes X is present        -> the exclusion sentence, blocked
 //   K2  no class of X's only-heir list is present -> the whole-estate sentence, sole heir
 //   K3  otherwise                                 -> the remainder sentence, residuary
-#include <bit>
-#include <cstdint>
-
 #include "core/rules.h"
 
 namespace nasibar {
 
-using K = HeirKind;
+using enum HeirKind;
 
 namespace {
 
-using HeirSet = std::uint32_t;
-
-constexpr HeirSet setOf(std::initializer_list<HeirKind> kinds) {
-    HeirSet set = 0;
-    for (const HeirKind kind : kinds) {
-        set |= HeirSet{1} << index(kind);
-    }
-    return set;
-}
-constexpr HeirSet everyClass = (HeirSet{1} << heirKindCount) - 1;
-constexpr HeirSet everyClassBut(std::initializer_list<HeirKind> kinds) {
-    return everyClass & ~setOf(kinds);
-}
-
-bool anyPresentIn(const CaseInput& input, HeirSet set) {
-    for (; set != 0; set &= set - 1) {  // each member of the set, the lowest first
-        if (input.present.items[static_cast<std::size_t>(std::countr_zero(set))]) {
-            return true;
+// No class is present but those of the list.
+bool noClassPresentBut(const CaseInput& input, std::initializer_list<HeirKind> kinds) {
+    for (const HeirKind kind : allHeirKinds) {
+        bool listed = false;
+        for (const HeirKind k : kinds) {
+            listed = listed || k == kind;
+        }
+        if (!listed && input.isPresent(kind)) {
+            return false;
         }
     }
-    return false;
+    return true;
 }
 
 struct RemoteResiduary {
     HeirKind self;
-    HeirSet excludedBy;      // row K1
-    HeirSet onlyHeirUnless;  // row K2
+    bool excluded;  // row K1: one of the classes that exclude X is present
+    bool onlyHeir;  // row K2: none of the classes of X's only-heir list is present
     Sentences exclusion;
     Sentences wholeEstate;
     Sentences remainder;
 };
 
-constexpr HeirSet excludeUncle =
-    setOf({K::PaternalBrother, K::FullBrother, K::FullBrothersSon, K::PaternalBrothersSon, K::Son,
-           K::SonsSon, K::Father, K::Grandfather});
-
-constexpr RemoteResiduary fullBrothersSon{
-    K::FullBrothersSon,
-    setOf({K::Son, K::SonsSon, K::FullBrother, K::PaternalBrother, K::Father, K::Grandfather}),
-    setOf({K::Father, K::Mother, K::Daughter, K::SonsDaughter, K::FullSister, K::PaternalSister,
-           K::MaternalSister, K::Grandfather, K::PaternalGrandmother, K::Son, K::SonsSon,
-           K::PaternalBrother, K::MaternalBrother, K::MaternalGrandmother, K::Husband, K::Wife}),
-    {"يحجب ابن الأخ الشقيق من التركة", "يحجب أبناءالأخ الشقيق من التركة"},
-    {"يرث ابن الأخ الشقيق كل التركة", "يرث أبناء الأخ الشقيق كل التركة وتقسم بينهم بالتساوي"},
-    {"يرث ابن الأخ الشقيق باقي التركة تعصيباً",
-     "يرث أبناء الأخ الشقيق باقي التركة تعصيباً وتقسم بينهم بالتساوي"},
-};
-
-constexpr RemoteResiduary paternalBrothersSon{
-    K::PaternalBrothersSon,
-    setOf({K::PaternalBrother, K::FullBrother, K::FullBrothersSon, K::Son, K::SonsSon, K::Father,
-           K::Grandfather}),
-    everyClassBut({K::PaternalBrothersSon, K::FullBrothersSon}),
-    {"يحجب ابن الأخ لأب من التركة", "يحجب أبناء الأخ لأب من التركة"},
-    {"يرث ابن الأخ لأب كل التركة", "يرث أبناء الأخ لأب كل التركة وتقسم بينهم بالتساوي"},
-    {"يرث ابن الأخ لأب باقي التركة تعصيباً",
-     "يرث أبناء الأخ لأب باقي التركة تعصيباً وتقسم بينهم بالتساوي"},
-};
-
-constexpr RemoteResiduary paternalUncle{
-    K::PaternalUncle,
-    excludeUncle,
-    everyClassBut({K::PaternalUncle}),
-    {"يحجب العم من التركة", "يحجب الأعمام من التركة"},
-    {"يرث العم كل التركة", "يرث الأعمام كل التركة وتقسم بينهم بالتساوي"},
-    {"يرث العم لأب باقي التركة تعصيباً", "يرث الأعمام باقي التركة تعصيباً وتقسم بينهم بالتساوي"},
-};
-
-constexpr RemoteResiduary paternalUnclesSon{
-    K::PaternalUnclesSon,
-    excludeUncle | setOf({K::PaternalUncle}),
-    everyClassBut({K::PaternalUnclesSon}),
-    {"يحجب ابن العم من التركة", "يحجب أبناء العم من التركة"},
-    {"يرث ابن العم كل التركة", "يرث أبناء العم كل التركة وتقسم بينهم بالتساوي"},
-    {"يرث ابن العم لأب باقي التركة تعصيباً",
-     "يرث أبناء العم باقي التركة تعصيباًوتقسم بينهم بالتساوي"},
-};
-
-void remoteResiduarySection(const RemoteResiduary& x, CaseState& state, const CaseInput& input) {
+void remoteResiduarySection(CaseState& state, const CaseInput& input, const RemoteResiduary& x) {
     // A full or paternal sister beside daughters takes the residue in the place of a brother of her
-    // kind, who would exclude these four.
+    // kind, who would exclude these four: a mended row (the README's departures: the remainder is
+    // handed out once).
     const bool sisterTakesResidue =
-        state.hasFemaleDescendant && anyPresent(input, {K::FullSister, K::PaternalSister});
-    if (anyPresentIn(input, x.excludedBy) || sisterTakesResidue) {
+        state.hasFemaleDescendant && anyPresent(input, {FullSister, PaternalSister});
+    if (x.excluded || sisterTakesResidue) {
         exclude(state, x.self, byCount(input, x.self, x.exclusion));
-    } else if (!anyPresentIn(input, x.onlyHeirUnless)) {
+    } else if (x.onlyHeir) {
         makeSoleHeir(state, x.self, byCount(input, x.self, x.wholeEstate));
     } else {
         makeResiduary(state, x.self, byCount(input, x.self, x.remainder));
     }
 }
 
+// The classes that exclude the paternal uncle, and with him his son.
+bool uncleExcluded(const CaseInput& input) {
+    return anyPresent(input, {PaternalBrother, FullBrother, FullBrothersSon, PaternalBrothersSon,
+                              Son, SonsSon, Father, Grandfather});
+}
+
 }  // namespace
 
 void fullBrothersSonSection(CaseState& state, const CaseInput& input) {
-    remoteResiduarySection(fullBrothersSon, state, input);
+    // "أبناءالأخ" without a blank is the sentence's own.
+    remoteResiduarySection(
+        state, input,
+        {.self = FullBrothersSon,
+         .excluded =
+             anyPresent(input, {Son, SonsSon, FullBrother, PaternalBrother, Father, Grandfather}),
+         .onlyHeir = !anyPresent(
+             input, {Father, Mother, Daughter, SonsDaughter, FullSister, PaternalSister,
+                     MaternalSister, Grandfather, PaternalGrandmother, Son, SonsSon,
+                     PaternalBrother, MaternalBrother, MaternalGrandmother, Husband, Wife}),
+         .exclusion = {.one = "يحجب ابن الأخ الشقيق من التركة",
+                       .several = "يحجب أبناءالأخ الشقيق من التركة"},
+         .wholeEstate = {.one = "يرث ابن الأخ الشقيق كل التركة",
+                         .several = "يرث أبناء الأخ الشقيق كل التركة وتقسم بينهم بالتساوي"},
+         .remainder = {
+             .one = "يرث ابن الأخ الشقيق باقي التركة تعصيباً",
+             .several = "يرث أبناء الأخ الشقيق باقي التركة تعصيباً وتقسم بينهم بالتساوي"}});
 }
+
 void paternalBrothersSonSection(CaseState& state, const CaseInput& input) {
-    remoteResiduarySection(paternalBrothersSon, state, input);
+    remoteResiduarySection(
+        state, input,
+        {.self = PaternalBrothersSon,
+         .excluded = anyPresent(input, {PaternalBrother, FullBrother, FullBrothersSon, Son, SonsSon,
+                                        Father, Grandfather}),
+         .onlyHeir = noClassPresentBut(input, {PaternalBrothersSon, FullBrothersSon}),
+         .exclusion = {.one = "يحجب ابن الأخ لأب من التركة",
+                       .several = "يحجب أبناء الأخ لأب من التركة"},
+         .wholeEstate = {.one = "يرث ابن الأخ لأب كل التركة",
+                         .several = "يرث أبناء الأخ لأب كل التركة وتقسم بينهم بالتساوي"},
+         .remainder = {.one = "يرث ابن الأخ لأب باقي التركة تعصيباً",
+                       .several = "يرث أبناء الأخ لأب باقي التركة تعصيباً وتقسم بينهم بالتساوي"}});
 }
+
 void paternalUncleSection(CaseState& state, const CaseInput& input) {
-    remoteResiduarySection(paternalUncle, state, input);
+    remoteResiduarySection(
+        state, input,
+        {.self = PaternalUncle,
+         .excluded = uncleExcluded(input),
+         .onlyHeir = noClassPresentBut(input, {PaternalUncle}),
+         .exclusion = {.one = "يحجب العم من التركة", .several = "يحجب الأعمام من التركة"},
+         .wholeEstate = {.one = "يرث العم كل التركة",
+                         .several = "يرث الأعمام كل التركة وتقسم بينهم بالتساوي"},
+         .remainder = {.one = "يرث العم لأب باقي التركة تعصيباً",
+                       .several = "يرث الأعمام باقي التركة تعصيباً وتقسم بينهم بالتساوي"}});
 }
+
 void paternalUnclesSonSection(CaseState& state, const CaseInput& input) {
-    remoteResiduarySection(paternalUnclesSon, state, input);
+    // No blank between "تعصيباً" and "وتقسم" in the plural remainder sentence: the sentence's own.
+    remoteResiduarySection(
+        state, input,
+        {.self = PaternalUnclesSon,
+         .excluded = uncleExcluded(input) || input.isPresent(PaternalUncle),
+         .onlyHeir = noClassPresentBut(input, {PaternalUnclesSon}),
+         .exclusion = {.one = "يحجب ابن العم من التركة", .several = "يحجب أبناء العم من التركة"},
+         .wholeEstate = {.one = "يرث ابن العم كل التركة",
+                         .several = "يرث أبناء العم كل التركة وتقسم بينهم بالتساوي"},
+         .remainder = {.one = "يرث ابن العم لأب باقي التركة تعصيباً",
+                       .several = "يرث أبناء العم باقي التركة تعصيباًوتقسم بينهم بالتساوي"}});
 }
 
 }  // namespace nasibar

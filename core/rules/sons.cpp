@@ -3,62 +3,70 @@
 
 namespace nasibar {
 
-using K = HeirKind;
+using enum HeirKind;
 
 void sonSection(CaseState& state, const CaseInput& input) {
-    constexpr auto N = K::Son;
-    state.heir(N).denominator = CaseValue::integer(1);
-    if (!anyPresent(input, {K::Husband, K::Wife, K::Father, K::Mother, K::Daughter, K::Grandfather,
-                            K::PaternalGrandmother, K::MaternalGrandmother})) {
-        makeSoleHeir(
-            state, N,
-            byCount(input, N,
-                    {"يرث الابن كل التركة", "يرث الأبناء كل التركة وتقسم بالتساوي بينهم"}));
-    } else if (input.isPresent(K::Daughter)) {
-        state.heir(K::Daughter).verdict = byCount(input, K::Daughter, {"للبنت ", "للبنات"});
-        makeResiduary(state, N,
-                      groupSentence(input, N, K::Daughter,
-                                    {"يرث الابن مع البنت تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الابن مع البنات تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الأبناء مع البنت تعصيباً للذكر مثل حظ الأنثيين",
-                                     "يرث الأبناء مع البنات تعصيباً للذكر مثل حظ الأنثيين"}));
-    } else {
+    state.heir(Son).denominator = CaseValue::integer(1);
+    if (!anyPresent(input, {Husband, Wife, Father, Mother, Daughter, Grandfather,
+                            PaternalGrandmother, MaternalGrandmother})) {
+        makeSoleHeir(state, Son,
+                     byCount(input, Son,
+                             {.one = "يرث الابن كل التركة",
+                              .several = "يرث الأبناء كل التركة وتقسم بالتساوي بينهم"}));
+    } else if (input.isPresent(Daughter)) {
+        // "للبنت " ends in a blank.
+        state.heir(Daughter).verdict =
+            byCount(input, Daughter, {.one = "للبنت ", .several = "للبنات"});
         makeResiduary(
-            state, N,
-            byCount(input, N,
-                    {"يرث الابن الباقي تعصيباً", "يرث الأبناء الباقي تعصيباً وتقسم بالتساوي بينهم"}));
+            state, Son,
+            groupSentence(
+                input, Son, Daughter,
+                {.oneWithOne = "يرث الابن مع البنت تعصيباً للذكر مثل حظ الأنثيين",
+                 .oneWithSeveral = "يرث الابن مع البنات تعصيباً للذكر مثل حظ الأنثيين",
+                 .severalWithOne = "يرث الأبناء مع البنت تعصيباً للذكر مثل حظ الأنثيين",
+                 .severalWithSeveral = "يرث الأبناء مع البنات تعصيباً للذكر مثل حظ الأنثيين"}));
+    } else {
+        makeResiduary(state, Son,
+                      byCount(input, Son,
+                              {.one = "يرث الابن الباقي تعصيباً",
+                               .several = "يرث الأبناء الباقي تعصيباً وتقسم بالتساوي بينهم"}));
     }
 }
 
 void sonsSonSection(CaseState& state, const CaseInput& input) {
-    constexpr auto T = K::SonsSon;
-    if (input.isPresent(K::Son)) {
-        exclude(state, T,
-                byCount(input, T, {"يحجب ابن الابن من الميراث", "يحجب  أبناء الابن من التركة"}));
-    } else if (input.isPresent(K::SonsDaughter)) {
-        state.heir(K::SonsDaughter).verdict =
-            byCount(input, K::SonsDaughter, {"لبنت الابن ", "لبنات الابن"});
+    if (input.isPresent(Son)) {
+        // The plural sentence has two blanks after its first word.
+        exclude(state, SonsSon,
+                byCount(input, SonsSon,
+                        {.one = "يحجب ابن الابن من الميراث",
+                         .several = "يحجب  أبناء الابن من التركة"}));
+    } else if (input.isPresent(SonsDaughter)) {
+        // "لبنت الابن " ends in a blank.
+        state.heir(SonsDaughter).verdict =
+            byCount(input, SonsDaughter, {.one = "لبنت الابن ", .several = "لبنات الابن"});
         makeResiduary(
-            state, T,
-            groupSentence(input, T, K::SonsDaughter,
-                          {"يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
-                           "يرث ابن الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين",
-                           "يرث أبناء الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
-                           "يرث أبناء الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين"}));
+            state, SonsSon,
+            groupSentence(
+                input, SonsSon, SonsDaughter,
+                {.oneWithOne = "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
+                 .oneWithSeveral = "يرث ابن الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين",
+                 .severalWithOne = "يرث أبناء الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين",
+                 .severalWithSeveral =
+                     "يرث أبناء الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين"}));
         state.sonsDaughtersWithSonsSon = true;
-    } else if (!anyPresent(input,
-                           {K::Father, K::Mother, K::Daughter, K::FullSister, K::PaternalSister,
-                            K::MaternalSister, K::Grandfather, K::PaternalGrandmother,
-                            K::MaternalBrother, K::MaternalGrandmother, K::Husband, K::Wife})) {
-        makeSoleHeir(
-            state, T,
-            byCount(input, T,
-                    {"يرث ابن الابن كل التركة", "يرث أبناء الابن كل التركة وتقسم بينهم بالتساوي"}));
+    } else if (!anyPresent(input, {Father, Mother, Daughter, FullSister, PaternalSister,
+                                   MaternalSister, Grandfather, PaternalGrandmother,
+                                   MaternalBrother, MaternalGrandmother, Husband, Wife})) {
+        makeSoleHeir(state, SonsSon,
+                     byCount(input, SonsSon,
+                             {.one = "يرث ابن الابن كل التركة",
+                              .several = "يرث أبناء الابن كل التركة وتقسم بينهم بالتساوي"}));
     } else {
-        makeResiduary(state, T,
-                      byCount(input, T,
-                              {"يرث ابن الابن باقي التركة تعصيباً",
-                               "يرث أبناء الابن باقي التركة تعصيباً وتقسم بينهم بالتساوي"}));
+        makeResiduary(state, SonsSon,
+                      byCount(input, SonsSon,
+                              {.one = "يرث ابن الابن باقي التركة تعصيباً",
+                               .several = "يرث أبناء الابن باقي التركة تعصيباً وتقسم بينهم "
+                                          "بالتساوي"}));
     }
 }
 

@@ -3,6 +3,8 @@
 
 namespace nasibar {
 
+using enum HeirKind;
+
 namespace {
 
 // The spouse is the only heir: none of the 19 check boxes is ticked.
@@ -18,32 +20,33 @@ bool spouseAlone(const CaseInput& input) {
 }  // namespace
 
 void husbandSection(CaseState& state, const CaseInput& input) {
-    constexpr auto K = HeirKind::Husband;
     if (spouseAlone(input)) {
-        makeSoleHeir(state, K, "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين");
+        makeSoleHeir(state, Husband, "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين");
     } else if (!state.hasDescendant) {
-        giveFraction(state, K, "للزوج: النصف فرضاً", 1, 2);
+        giveFraction(state, Husband, "للزوج: النصف فرضاً", 1, 2);
     } else {
-        giveFraction(state, K, "للزوج: الربع فرضاً", 1, 4);
+        giveFraction(state, Husband, "للزوج: الربع فرضاً", 1, 4);
     }
 }
 
 void wifeSection(CaseState& state, const CaseInput& input) {
-    constexpr auto K = HeirKind::Wife;
     if (spouseAlone(input)) {
-        makeSoleHeir(state, K,
-                     byCount(input, K,
-                             {"للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
-                              "للزوجات: الربع فرضاً توزع بينهن بالتساوي وباقي التركة لبيت مال "
-                              "المسلمين"}));
+        makeSoleHeir(state, Wife,
+                     byCount(input, Wife,
+                             {.one = "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
+                              .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي وباقي التركة "
+                                         "لبيت مال المسلمين"}));
     } else if (!state.hasDescendant) {
-        giveFraction(
-            state, K,
-            byCount(input, K, {"للزوجة: الربع فرضاً", "للزوجات: الربع فرضاً توزع بينهن بالتساوي"}), 1,
-            4);
+        giveFraction(state, Wife,
+                     byCount(input, Wife,
+                             {.one = "للزوجة: الربع فرضاً",
+                              .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي"}),
+                     1, 4);
     } else {
-        giveFraction(state, K, byCount(input, K, {"للزوجة: الثمن فرضاً", "للزوجات: الثمن فرضاً"}), 1,
-                     8);
+        giveFraction(
+            state, Wife,
+            byCount(input, Wife, {.one = "للزوجة: الثمن فرضاً", .several = "للزوجات: الثمن فرضاً"}),
+            1, 8);
     }
 }
 

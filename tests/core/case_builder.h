@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculation.h"
+#include "calculation/calculation.h"
 #include "core/case_state.h"
 #include "core/heir_catalogue.h"
-#include "core/results_record.h"
 #include "report/number_format.h"
+#include "report/results_record.h"
 
 namespace nasibar::testing {
 

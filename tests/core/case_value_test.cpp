@@ -148,55 +148,6 @@ const OverflowRow overflowRows[] = {
 INSTANTIATE_TEST_SUITE_P(CaseValue, NoSilentOverflow, ::testing::ValuesIn(overflowRows),
                          testing::RowName{});
 
-// The rounding and floor that the calculation uses are the library's own, bit for bit (the sign
-// of a zero included), from small fractions and halves to the edges at 2^51, 2^52 and 2^53.
-TEST(WholeNumbers, AgreeWithTheLibrary) {
-    const auto same = [](double a, double b) {
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
-               (std::isnan(a) && std::isnan(b));
-    };
-    std::vector<double> values{0.0,
-                               -0.0,
-                               0.5,
-                               -0.5,
-                               1.5,
-                               -1.5,
-                               2.5,
-                               1e300,
-                               -1e300,
-                               INFINITY,
-                               -INFINITY,
-                               NAN,
-                               0.49999999999999994,
-                               -0.49999999999999994};
-    for (const double edge : {0x1p51, 0x1p52, 0x1p53}) {
-        for (const double offset : {-1.5, -1.0, -0.75, -0.5, -0.25, 0.0, 0.5, 1.0, 2.0, 3.0}) {
-            values.push_back(edge + offset);
-            values.push_back(-(edge + offset));
-        }
-    }
-    std::mt19937_64 rng(51);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    for (int i = 0; i < 100000; ++i) {
-        const double scale = std::ldexp(1.0, static_cast<int>(rng() % 60) - 4);
-        values.push_back(unit(rng) * scale);
-        values.push_back(std::nearbyint(unit(rng) * scale) + 0.5);
-    }
-    for (const double x : values) {
-        ASSERT_TRUE(same(nearestWhole(x), std::nearbyint(x))) << x;
-        ASSERT_TRUE(same(wholeBelow(x), std::floor(x))) << x;
-    }
-    for (std::size_t k = 0; k + 1 < values.size(); k += 2) {
-        const double x = std::nearbyint(values[k]);
-        const double y = std::nearbyint(values[k + 1]);
-        if (y == 0.0 || !std::isfinite(x) || !std::isfinite(y)) {
-            continue;
-        }
-        ASSERT_EQ(modulo(d(x), d(y)).toDouble(), rounded(d(std::fmod(x, y))).toDouble())
-            << x << " mod " << y;
-    }
-}
-
 TEST(NothingDividesByZero, QuotientByZeroIsFinite) {
     for (const CaseValue divisor : {CaseValue{}, i(0), d(0.0), CaseValue::single(0.0f)}) {
         const CaseValue q = quotient(i(7), divisor);

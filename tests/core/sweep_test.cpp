@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "core/calculation.h"
-#include "core/results_record.h"
+#include "calculation/calculation.h"
+#include "report/results_record.h"
 
 namespace nasibar {
 namespace {

@@ -23,8 +23,8 @@
 #include <optional>
 #include <set>
 
-#include "core/calculation.h"
-#include "core/results_record.h"
+#include "calculation/calculation.h"
+#include "report/results_record.h"
 #include "ui/application.h"
 #include "ui/pictures.h"
 #include "ui/program.h"

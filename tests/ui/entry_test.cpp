@@ -47,7 +47,7 @@ Key ch(char c) {
 }
 
 const std::string wholeNumber(messages::enterAWholeNumber);
-const std::string atMostFour(messages::atMostFour);
+const std::string atMostFour(atMostFourMessage);
 
 }  // namespace
 

@@ -299,7 +299,7 @@ class KeyboardTest : public QObject {
         QTest::newRow("Enter in a count box") << "Text7" << int(Qt::Key_Return) << wholeNumber;
         QTest::newRow("Space in a count box") << "Text5" << int(Qt::Key_Space) << wholeNumber;
         QTest::newRow("Enter in the number of wives")
-            << "Text3" << int(Qt::Key_Return) << qs(messages::atMostFour);
+            << "Text3" << int(Qt::Key_Return) << qs(atMostFourMessage);
     }
 
     void keysInABoxStayTheFilters() {

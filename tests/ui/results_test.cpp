@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "core/calculation.h"
-#include "core/results_record.h"
+#include "calculation/calculation.h"
+#include "report/results_record.h"
 #include "ui/application.h"
 #include "ui/program.h"
 #include "ui_test_support.h"

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "calculation/calculation.h"
 #include "case_generator.h"
 #include "child_process.h"
-#include "core/calculation.h"
 #include "tools/batch.h"
 #include "tools/case_output.h"
 #include "tools/case_words.h"

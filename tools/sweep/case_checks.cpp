@@ -7,11 +7,8 @@
 #include <exception>
 #include <optional>
 
-#include "core/apportionment.h"
-#include "core/calculation.h"
+#include "calculation/calculation.h"
 #include "core/checks.h"
-#include "core/rules.h"
-#include "report/report.h"
 
 namespace nasibar::sweep {
 
@@ -243,23 +240,13 @@ bool CaseChecker::runStaged(CaseValue& firstCount, CaseValue& firstBase) {
     stagedView_.awl = " ";
     stagedView_.awlLabelsVisible = false;
     try {
-        resetCaseState(staged_);
-        stagedView_.clearReport();
-        stagedView_.setBaseBox("");
-        stagedView_.setAwlBox("");
-        startCalculation(staged_, *input_);
-        deriveCaseFlags(staged_, *input_);
-        runRuleSections(staged_, *input_);
-        if (computeBase(staged_, *input_)) {
-            convertToShares(staged_, *input_);
-        }
-        countShares(staged_);
+        startCase(*input_, staged_, stagedView_);
+        decideShares(*input_, staged_);
         firstCount = staged_.totalShares;
         firstBase = staged_.base;
-        settleResidue(staged_, *input_);
-        announceAwl(staged_, *input_, stagedView_);
+        settleShares(*input_, staged_, stagedView_);
         if (compareReports_) {
-            writeReport(staged_, *input_, stagedView_, format_);
+            reportShares(*input_, staged_, stagedView_, format_);
         }
     } catch (const std::exception& e) {
         fail(Assertion::Runs, [&] { return std::string("the staged run throws: ") + e.what(); });

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "core/case_state.h"
-#include "core/results_record.h"
 #include "report/number_format.h"
+#include "report/results_record.h"
 #include "tools/sweep/case_space.h"
 #include "tools/sweep/report_lines.h"
 

@@ -1,4 +1,6 @@
-# AddressSanitizer and UndefinedBehaviorSanitizer for every target when NASIBAR_SANITIZE is on.
+# The options every target of the project is built with, carried by the interface target
+# nasibar_options, which the libraries pass on to whatever links them: the warnings, and
+# AddressSanitizer and UndefinedBehaviorSanitizer when NASIBAR_SANITIZE is on.
 #
 # float-cast-overflow is named on its own: GCC's `undefined` leaves it out, and it is what catches
 # a double too large for the 16-bit integers that rounded numbers become. Every report stops the
@@ -15,10 +17,13 @@ set(NASIBAR_SANITIZER_FLAGS
     -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
 
+add_library(nasibar_options INTERFACE)
+target_compile_options(nasibar_options INTERFACE -Wall -Wextra -Wpedantic)
+
 if(NASIBAR_SANITIZE)
-    add_compile_options(${NASIBAR_SANITIZER_FLAGS})
-    add_link_options(${NASIBAR_SANITIZER_FLAGS})
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    target_compile_options(nasibar_options INTERFACE ${NASIBAR_SANITIZER_FLAGS})
+    target_link_options(nasibar_options INTERFACE ${NASIBAR_SANITIZER_FLAGS})
+    target_compile_definitions(nasibar_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 
 if(NASIBAR_FUZZ)
@@ -26,10 +31,11 @@ if(NASIBAR_FUZZ)
         message(FATAL_ERROR "NASIBAR_FUZZ needs clang (libFuzzer): configure with CXX=clang++")
     endif()
     if(NOT NASIBAR_SANITIZE)
-        add_compile_options(-fsanitize=fuzzer-no-link ${NASIBAR_SANITIZER_FLAGS})
-        add_link_options(${NASIBAR_SANITIZER_FLAGS})
-        add_compile_definitions(_GLIBCXX_ASSERTIONS)
+        target_compile_options(nasibar_options INTERFACE
+                               -fsanitize=fuzzer-no-link ${NASIBAR_SANITIZER_FLAGS})
+        target_link_options(nasibar_options INTERFACE ${NASIBAR_SANITIZER_FLAGS})
+        target_compile_definitions(nasibar_options INTERFACE _GLIBCXX_ASSERTIONS)
     else()
-        add_compile_options(-fsanitize=fuzzer-no-link)
+        target_compile_options(nasibar_options INTERFACE -fsanitize=fuzzer-no-link)
     endif()
 endif()

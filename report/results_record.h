@@ -1,11 +1,11 @@
-// A results window without a window: the texts of its boxes and whether the awl labels show,
-// as a freshly started program has them until a calculation writes into them.
+// A results window without a window: the texts of its boxes and whether the awl labels show.
+// ResultsRecord{} is the results window of a freshly started program.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "core/results_view.h"
+#include "report/results_view.h"
 
 namespace nasibar {
 
@@ -14,8 +14,6 @@ struct ResultsRecord final : ResultsView {
     std::string base;       // the base box
     std::string awl = " ";  // the awl box holds one blank until a calculation empties it
     bool awlLabelsVisible = false;
-
-    ResultsRecord() { report.reserve(1024); }  // room for a whole report at once
 
     void appendReportLine(std::string_view line) override {
         report += "\r\n";

@@ -1,4 +1,4 @@
-#include "core/calculation.h"
+#include "calculation/calculation.h"
 
 #include "core/apportionment.h"
 #include "core/checks.h"
@@ -12,27 +12,39 @@ std::optional<std::string_view> runCalculation(const CaseInput& input, CaseState
     if (const auto message = checkCaseInput(input)) {
         return message;
     }
+    startCase(input, state, view);
+    decideShares(input, state);
+    settleShares(input, state, view);
+    reportShares(input, state, view, format);
+    return std::nullopt;
+}
 
-    // Every case starts from the record and the boxes that the reset leaves, also when the entry
-    // window was shown again without one: nothing of an earlier case may carry into this one.
+void startCase(const CaseInput& input, CaseState& state, ResultsView& view) {
     resetCaseState(state);
     view.clearReport();
     view.setBaseBox("");
     view.setAwlBox("");
-
     startCalculation(state, input);
     deriveCaseFlags(state, input);
-    runRuleSections(state, input);
+}
 
+void decideShares(const CaseInput& input, CaseState& state) {
+    runRuleSections(state, input);
     if (computeBase(state, input)) {
         convertToShares(state, input);
     }
     countShares(state);
-    settleResidue(state, input);
-    announceAwl(state, input, view);
+}
 
+void settleShares(const CaseInput& input, CaseState& state, ResultsView& view) {
+    settleResidue(state, input);
+    announceAwl(state, view);
+    giveLoneRemainder(state, input);
+}
+
+void reportShares(const CaseInput& input, CaseState& state, ResultsView& view,
+                  const NumberFormat& format) {
     writeReport(state, input, view, format);
-    return std::nullopt;
 }
 
 }  // namespace nasibar
