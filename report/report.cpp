@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/apportionment.h"
 
@@ -20,25 +21,24 @@ enum class LineForm {
 
 class ReportWriter {
   public:
-    ReportWriter(CaseState& state, const CaseInput& input, ResultsView& view,
-                 const NumberFormat& format)
+    ReportWriter(CaseState& state, const CaseInput& input, const NumberFormat& format)
         : state_(state),
           input_(input),
-          view_(view),
           format_(format),
           estate_(CaseValue::real(estateValue(input.estate))) {}
 
-    void run();
+    ComposedReport run();
 
   private:
     const HeirResult& heir(HeirKind kind) const { return state_.heir(kind); }
     bool present(HeirKind kind) const { return input_.isPresent(kind); }
 
-    void verdictLine(HeirKind kind) { view_.appendReportLine(heir(kind).verdict); }
-    void emptyBaseBox() {
-        view_.setBaseBox("");
-        baseBoxEmptied_ = true;
+    void verdictLine(HeirKind kind) {
+        ReportLine line{.kind = kind, .text = std::string(heir(kind).verdict)};
+        line.verdict = line.text;
+        report_.lines.push_back(std::move(line));
     }
+    void emptyBaseBox() { baseBoxEmptied_ = true; }
     // A sole heir's verdict alone, and no base.
     void soleHeirLine(HeirKind kind) {
         verdictLine(kind);
@@ -53,8 +53,8 @@ class ReportWriter {
 
     CaseState& state_;
     const CaseInput& input_;
-    ResultsView& view_;
     const NumberFormat& format_;
+    ComposedReport report_;
     const CaseValue estate_;  // the estate box's text as a double
     bool baseBoxEmptied_ = false;
 };
@@ -76,35 +76,42 @@ void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
     const CaseValue share = heir(kind).share;
     const CaseValue base = state_.base;
     const auto integer = [](int v) { return CaseValue::integer(v); };
-    std::string line(heir(kind).verdict);
-    const auto number = [&](CaseValue v) { appendNumberText(line, v, format_); };
+    const auto text = [&](CaseValue v) { return numberText(v, format_); };
+    ReportLine line{.kind = kind, .verdict = std::string(heir(kind).verdict), .withNumbers = true};
 
-    line += kind == Father ? pieces::fathersArrow : pieces::arrow;
-    line += pieces::openShares;
     if (form == LineForm::Fractional) {
-        number(quotient(floored(integer(1000) * share), integer(1000)));
+        line.shares = text(quotient(floored(integer(1000) * share), integer(1000)));
     } else {
-        number(rounded(share));
-    }
-    line += pieces::closeShares;
-    line += pieces::shares;
-    if (kind == SonsDaughter) {
-        line += pieces::extraArrow;
+        line.shares = text(rounded(share));
     }
     if (form == LineForm::Short) {
-        number(quotient(integer(100) * share, base));
-        line += pieces::perCent;
+        line.percentage = text(quotient(integer(100) * share, base));
     } else {
         // The per-mille value cuts the percentage to three decimals; the amount is the estate
         // times the cut percentage.
         const CaseValue perMille = floored(integer(1000) * quotient(integer(100) * share, base));
-        number(quotient(perMille, integer(1000)));
-        line += pieces::perCent;
-        line += pieces::amountArrow;
-        number(estate_ * quotient(perMille, CaseValue::real(100000.0)));
-        line += pieces::dinars;
+        line.percentage = text(quotient(perMille, integer(1000)));
+        line.amountValue = estate_ * quotient(perMille, CaseValue::real(100000.0));
+        line.amount = text(line.amountValue);
     }
-    view_.appendReportLine(line);
+
+    line.text = line.verdict;
+    line.text += kind == Father ? pieces::fathersArrow : pieces::arrow;
+    line.text += pieces::openShares;
+    line.text += line.shares;
+    line.text += pieces::closeShares;
+    line.text += pieces::shares;
+    if (kind == SonsDaughter) {
+        line.text += pieces::extraArrow;
+    }
+    line.text += line.percentage;
+    line.text += pieces::perCent;
+    if (form != LineForm::Short) {
+        line.text += pieces::amountArrow;
+        line.text += line.amount;
+        line.text += pieces::dinars;
+    }
+    report_.lines.push_back(std::move(line));
 }
 
 void ReportWriter::commonBlock(HeirKind kind, bool excluded, LineForm form) {
@@ -130,7 +137,7 @@ bool ReportWriter::fullSiblingsOnly() const {
     return true;
 }
 
-void ReportWriter::run() {
+ComposedReport ReportWriter::run() {
     const auto fractionalWhen = [](bool fractional) {
         return fractional ? LineForm::Fractional : LineForm::Whole;
     };
@@ -252,8 +259,9 @@ void ReportWriter::run() {
     commonBlock(SonsDaughter, heir(SonsDaughter).blocked, fractionalWhen(heir(SonsSon).residuary));
 
     if (!baseBoxEmptied_) {
-        view_.setBaseBox(numberText(state_.base, format_));
+        report_.baseBox = numberText(state_.base, format_);
     }
+    return std::move(report_);
 }
 
 }  // namespace
@@ -269,9 +277,17 @@ void announceAwl(const CaseState& state, ResultsView& view) {
     view.showAwlLabels();
 }
 
+ComposedReport composeReport(CaseState& state, const CaseInput& input, const NumberFormat& format) {
+    return ReportWriter(state, input, format).run();
+}
+
 void writeReport(CaseState& state, const CaseInput& input, ResultsView& view,
                  const NumberFormat& format) {
-    ReportWriter(state, input, view, format).run();
+    const ComposedReport report = composeReport(state, input, format);
+    for (const ReportLine& line : report.lines) {
+        view.appendReportLine(line.text);
+    }
+    view.setBaseBox(report.baseBox);
 }
 
 }  // namespace nasibar
