@@ -77,8 +77,9 @@ struct ReportLines {
 // reads the numbers of the lines that have them.
 void readReport(std::string_view report, const CaseState& state, ReportLines& out);
 
-// The text of a number as the report writes it (digits, a point, an exponent), as a double; false
-// when the text is no number.
+// The text of a number as the report writes it (digits, a point, an exponent), as a double: the
+// whole text as std::from_chars reads it ("nan", "inf" and a minus sign included, so that the
+// assertions see such numbers); false when the text is no number or has more after it.
 bool readNumber(std::string_view text, double& value);
 
 }  // namespace nasibar::sweep
