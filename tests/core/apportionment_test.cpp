@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/core/case_builder.h"
+#include "tests/core/core_test_support.h"
 
 namespace nasibar {
 namespace {
@@ -95,7 +95,7 @@ const ShareRow baseRows[] = {
      anyKind(0),
      " وعالت إلى  7"},
     {"wife, mother, father and two daughters, awl to 27",
-     caseOf({"Wife", "Mother", "Father", "Daughter=2"}),
+     caseOf({"Wife=1", "Mother", "Father", "Daughter=2"}),
      doubleNumber(24),
      integerNumber(27),
      {{Wife, doubleNumber(3)},
@@ -117,7 +117,7 @@ const ShareRow baseRows[] = {
      std::nullopt,
      " وعالت إلى  8"},
     {"wife and one daughter, three shares go to nobody",
-     caseOf({"Wife", "Daughter=1"}),
+     caseOf({"Wife=1", "Daughter=1"}),
      doubleNumber(8),
      integerNumber(5),
      {{Wife, doubleNumber(1)}, {Daughter, integerNumber(4)}},
@@ -138,7 +138,7 @@ const ShareRow baseRows[] = {
      integerNumber(1),
      {{Father, integerNumber(1)}}},
     {"a son alone, base 1 and his share untouched",
-     caseOf({"Son"}),
+     caseOf({"Son=1"}),
      integerNumber(1),
      integerNumber(0),
      {{Son, anyKind(0)}}},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Base, Apportionment, ::testing::ValuesIn(baseRows), tes
 
 const ShareRow residueRows[] = {
     {"wife, one son and one daughter split 7 in thirds",
-     caseOf({"Wife", "Son=1", "Daughter=1"}),
+     caseOf({"Wife=1", "Son=1", "Daughter=1"}),
      doubleNumber(8),
      integerNumber(8),
      {{Wife, doubleNumber(1)},
@@ -160,7 +160,7 @@ const ShareRow residueRows[] = {
       {Daughter, doubleNumber(2.3333333333333335)}},
      doubleNumber(7)},
     {"wife, one son and two daughters, base from the wife alone",
-     caseOf({"Wife", "Son=1", "Daughter=2"}),
+     caseOf({"Wife=1", "Son=1", "Daughter=2"}),
      doubleNumber(8),
      integerNumber(8),
      {{Wife, doubleNumber(1)}, {Son, doubleNumber(3.5)}, {Daughter, doubleNumber(3.5)}},
@@ -185,7 +185,7 @@ const ShareRow residueRows[] = {
      integerNumber(6),
      {{Husband, integerNumber(3)}, {Mother, integerNumber(1)}, {Father, integerNumber(2)}}},
     {"wife, mother and father, base 4",
-     caseOf({"Wife", "Mother", "Father"}),
+     caseOf({"Wife=1", "Mother", "Father"}),
      integerNumber(4),
      integerNumber(4),
      {{Wife, doubleNumber(1)}, {Mother, integerNumber(1)}, {Father, integerNumber(2)}}},
@@ -227,13 +227,13 @@ const ShareRow residueRows[] = {
      integerNumber(6),
      {{Grandfather, doubleNumber(1.0000000298023224)}, {Mother, integerNumber(1)}}},
     {"grandfather and a son's son, the grandfather's sixth rounded",
-     caseOf({"Grandfather", "SonsSon"}),
+     caseOf({"Grandfather", "SonsSon=1"}),
      doubleNumber(6),
      integerNumber(1),
      {{Grandfather, integerNumber(1)}, {SonsSon, doubleNumber(5)}},
      doubleNumber(5)},
     {"wife and one son's son takes the remainder after the count",
-     caseOf({"Wife", "SonsSon=1"}),
+     caseOf({"Wife=1", "SonsSon=1"}),
      doubleNumber(8),
      integerNumber(1),
      {{Wife, doubleNumber(1)}, {SonsSon, doubleNumber(7)}},

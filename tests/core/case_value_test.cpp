@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/apportionment.h"
-#include "tests/core/case_builder.h"
+#include "tests/core/core_test_support.h"
 
 namespace nasibar {
 namespace {

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/core/case_builder.h"
+#include "tests/core/core_test_support.h"
 
 namespace nasibar {
 namespace {
@@ -54,12 +54,12 @@ const CheckRow checkRows[] = {
     // The four checks of the entry window.
     {"nothing ticked and nothing typed", caseOf({}, ""), nothingChosen},
     {"only the estate typed", caseOf({}, "600"), nothingChosen},
-    {"only a count typed for an unticked son", caseOf({"count:Son=2"}, ""), tickTheBox},
-    {"wives counted while the husband is selected", caseOf({"Husband", "count:Wife=2"}),
+    {"only a count typed for an unticked son", caseOf({"--count", "Son=2"}, ""), tickTheBox},
+    {"wives counted while the husband is selected", caseOf({"Husband", "--count", "Wife=2"}),
      tickTheBox},
     {"wife selected and her count empty", caseOf({"Wife="}), enterANumber},
     {"son ticked without count and a count for an unticked daughter",
-     caseOf({"Son=", "count:Daughter=2"}), tickTheBox},
+     caseOf({"Son=", "--count", "Daughter=2"}), tickTheBox},
     {"only the father ticked and the estate empty", caseOf({"Father"}, ""), enterTheEstate},
     {"only the husband and an estate", caseOf({"Husband"}), std::nullopt},
     {"a class without a count box needs no count", caseOf({"Mother", "Grandfather"}), std::nullopt},
@@ -87,7 +87,7 @@ const CheckRow checkRows[] = {
     {"bad count but empty estate: the estate check comes first", caseOf({"Son=ab"}, ""),
      enterTheEstate},
     {"bad count of an unticked class: the tick check comes first",
-     caseOf({"Father", "count:Son=ab"}), tickTheBox},
+     caseOf({"Father", "--count", "Son=ab"}), tickTheBox},
     {"bad count and a 400-digit estate: the count check comes first",
      caseOf({"Son=ab"}, std::string(400, '9')), enterAWholeNumber},
     {"estate with a letter and 400 digits: the digits check comes first",

@@ -11,7 +11,7 @@
 
 #include "core/apportionment.h"
 #include "report/report.h"
-#include "tests/core/case_builder.h"
+#include "tests/core/core_test_support.h"
 
 namespace nasibar {
 namespace {
@@ -21,7 +21,7 @@ using testing::calculate;
 using testing::calculateInto;
 using testing::caseOf;
 using testing::Outcome;
-using testing::reportOf;
+using testing::reportBoxText;
 
 // --- A second calculation on the same record, without the reset, gives what a fresh one gives.
 
@@ -77,7 +77,7 @@ TEST_P(StaleState, SecondCaseComesOutAsOnAFreshProgram) {
 
 const StaleRow staleRows[] = {
     {"an awl case, then a wife and a son", caseOf({"Husband", "FullSister=2"}),
-     caseOf({"Wife", "Son"}, "8000")},
+     caseOf({"Wife=1", "Son=1"}, "8000")},
     {"the father alone, then husband and two full sisters", caseOf({"Father"}),
      caseOf({"Husband", "FullSister=2"})},
     {"two daughters and a son, then one daughter and a husband", caseOf({"Daughter=2", "Son=1"}),
@@ -92,17 +92,17 @@ const StaleRow staleRows[] = {
     {"maternal siblings sharing a third, then a maternal sister and a husband",
      caseOf({"MaternalSister=1", "MaternalBrother=1"}), caseOf({"MaternalSister=1", "Husband"})},
     {"a full sister with a daughter, then a full sister and a paternal sister",
-     caseOf({"FullSister=1", "Daughter"}), caseOf({"FullSister=1", "PaternalSister=1"})},
+     caseOf({"FullSister=1", "Daughter=1"}), caseOf({"FullSister=1", "PaternalSister=1"})},
     {"full siblings left nothing, then husband, full brother and full sister",
      caseOf({"Husband", "Mother", "MaternalBrother=2", "FullBrother=1", "FullSister=1"}),
      caseOf({"Husband", "FullBrother=1", "FullSister=1"})},
     {"a paternal brother left nothing, then a paternal brother and a wife",
      caseOf({"Husband", "FullSister=1", "PaternalBrother=1"}),
-     caseOf({"PaternalBrother=1", "Wife"})},
+     caseOf({"PaternalBrother=1", "Wife=1"})},
     {"son's daughters with a son's son, then a son's daughter and a mother",
      caseOf({"SonsDaughter=2", "SonsSon=1"}), caseOf({"SonsDaughter=1", "Mother"})},
-    {"a case twice over", caseOf({"Wife", "Mother", "Father", "Daughter=2"}),
-     caseOf({"Wife", "Mother", "Father", "Daughter=2"})},
+    {"a case twice over", caseOf({"Wife=1", "Mother", "Father", "Daughter=2"}),
+     caseOf({"Wife=1", "Mother", "Father", "Daughter=2"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(MendedFaultA, StaleState, ::testing::ValuesIn(staleRows),
@@ -113,7 +113,8 @@ TEST(MendedFaultA, EachReportStartsFromEmptyBoxesAndTheAwlLabelsStayShown) {
     calculateInto(outcome, caseOf({"Husband", "FullSister=2"}));
     ASSERT_TRUE(outcome.view.awlLabelsVisible);
     calculateInto(outcome, caseOf({"Husband"}));
-    EXPECT_EQ(outcome.view.report, reportOf({"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"}));
+    EXPECT_EQ(outcome.view.report,
+              reportBoxText({"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"}));
     EXPECT_EQ(outcome.view.base, "");
     EXPECT_EQ(outcome.view.awl, "");
     EXPECT_TRUE(outcome.view.awlLabelsVisible);
@@ -150,7 +151,7 @@ TEST_P(MendedReport, HoldsExactlyTheseLines) {
     const FaultRow& row = GetParam();
     const auto outcome = calculate(row.input);
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
-    EXPECT_EQ(outcome.view.report, testing::reportBoxText(row.lines));
+    EXPECT_EQ(outcome.view.report, reportBoxText(row.lines));
     EXPECT_EQ(outcome.view.base, row.base);
     EXPECT_EQ(outcome.view.awl, "");
     EXPECT_FALSE(outcome.view.awlLabelsVisible);
@@ -259,7 +260,7 @@ const SonsDaughtersRow sonsDaughtersRows[] = {
      "يرث أبناء الابن مع بنات الابن تعصيباً للذكر مثل حظ الأنثيين", true},
     {"two daughters and a son's daughter without a son's son",
      caseOf({"Daughter=2", "SonsDaughter=1"}), "تُحجب بنت الابن عن الميراث", "", false},
-    {"a son, son's daughters and a son's son", caseOf({"Son", "SonsDaughter=2", "SonsSon=1"}),
+    {"a son, son's daughters and a son's son", caseOf({"Son=1", "SonsDaughter=2", "SonsSon=1"}),
      "تُحجب بنات الابن من الميراث", "", false},
 };
 
@@ -306,32 +307,32 @@ TEST_P(MendedFaultF, ExcludedByTheSistersResidue) {
 
 const ExclusionRow exclusionRows[] = {
     {"daughter, full sister and two paternal brothers",
-     caseOf({"Daughter", "FullSister=1", "PaternalBrother=2"}), PaternalBrother,
+     caseOf({"Daughter=1", "FullSister=1", "PaternalBrother=2"}), PaternalBrother,
      "يحجب الإخوة من أب من التركة"},
     {"son's daughter, two full sisters and a paternal brother",
-     caseOf({"SonsDaughter", "FullSister=2", "PaternalBrother=1"}), PaternalBrother,
+     caseOf({"SonsDaughter=1", "FullSister=2", "PaternalBrother=1"}), PaternalBrother,
      "يحجب الأخ من أب من الميراث"},
     {"daughter, full sister and two full brother's sons",
-     caseOf({"Daughter", "FullSister=1", "FullBrothersSon=2"}), FullBrothersSon,
+     caseOf({"Daughter=1", "FullSister=1", "FullBrothersSon=2"}), FullBrothersSon,
      "يحجب أبناءالأخ الشقيق من التركة"},
     {"daughter, full sister and a paternal brother's son",
-     caseOf({"Daughter", "FullSister=1", "PaternalBrothersSon=1"}), PaternalBrothersSon,
+     caseOf({"Daughter=1", "FullSister=1", "PaternalBrothersSon=1"}), PaternalBrothersSon,
      "يحجب ابن الأخ لأب من التركة"},
     {"daughter, full sister and two paternal uncles",
-     caseOf({"Daughter", "FullSister=1", "PaternalUncle=2"}), PaternalUncle,
+     caseOf({"Daughter=1", "FullSister=1", "PaternalUncle=2"}), PaternalUncle,
      "يحجب الأعمام من التركة"},
     {"daughter, full sister and a paternal uncle's son",
-     caseOf({"Daughter", "FullSister=1", "PaternalUnclesSon=1"}), PaternalUnclesSon,
+     caseOf({"Daughter=1", "FullSister=1", "PaternalUnclesSon=1"}), PaternalUnclesSon,
      "يحجب ابن العم من التركة"},
     {"two daughters, a paternal sister and a paternal uncle",
      caseOf({"Daughter=2", "PaternalSister=1", "PaternalUncle=1"}), PaternalUncle,
      "يحجب العم من التركة"},
     {"son's daughter, paternal sisters and two paternal uncle's sons",
-     caseOf({"SonsDaughter", "PaternalSister=2", "PaternalUnclesSon=2"}), PaternalUnclesSon,
+     caseOf({"SonsDaughter=1", "PaternalSister=2", "PaternalUnclesSon=2"}), PaternalUnclesSon,
      "يحجب أبناء العم من التركة"},
     {"wife, daughter, paternal sister and a paternal brother's son",
-     caseOf({"Wife", "Daughter", "PaternalSister=1", "PaternalBrothersSon=1"}), PaternalBrothersSon,
-     "يحجب ابن الأخ لأب من التركة"},
+     caseOf({"Wife=1", "Daughter=1", "PaternalSister=1", "PaternalBrothersSon=1"}),
+     PaternalBrothersSon, "يحجب ابن الأخ لأب من التركة"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SistersResidue, MendedFaultF, ::testing::ValuesIn(exclusionRows),

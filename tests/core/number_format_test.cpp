@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/case_value.h"
-#include "tests/core/case_builder.h"
+#include "tests/core/core_test_support.h"
 
 namespace nasibar {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/core/case_builder.h"
+#include "tests/core/core_test_support.h"
 
 namespace nasibar {
 namespace {
@@ -87,7 +87,7 @@ const ReportRow commonRows[] = {
       "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 33.333% بالمائة--->199.998دينار"},
      "6"},
     {"wife, mother, father and two daughters, awl to 27",
-     caseOf({"Wife", "Mother", "Father", "Daughter=2"}, "2400"),
+     caseOf({"Wife=1", "Mother", "Father", "Daughter=2"}, "2400"),
      {"للزوجة: الثمن فرضاً ---> ( 3)أسهم ---> 12.5% بالمائة--->300دينار",
       "للأم : السدس فرضاً ---> ( 4)أسهم ---> 16.666% بالمائة--->399.984دينار",
       "للأب: السدس فرضاً والباقي تعصيباً---> ( 4)أسهم ---> 16.666% بالمائة--->399.984دينار",

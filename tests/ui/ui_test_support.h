@@ -1,5 +1,6 @@
 // What the tests of the windows share: a message recorder in place of the message box, the
 // typing of a case into the entry window as the user would, and the windows named by letters.
+// The cases themselves are written as the tests of the calculation write them.
 #pragma once
 
 #include <QAbstractButton>
@@ -10,11 +11,15 @@
 #include <vector>
 
 #include "core/case_state.h"
+#include "tests/support/cases.h"
 #include "ui/entry_window.h"
 #include "ui/message_sink.h"
 #include "ui/program.h"
 
 namespace nasibar::ui::testing {
+
+// A case in the words of nasibar-report (tests/support/cases.h).
+using nasibar::testing::caseOf;
 
 // Records every message instead of showing it, for as long as it lives.
 class MessageRecorder final : public MessageSink {
@@ -54,25 +59,6 @@ inline void typeCase(EntryWindow& entry, const CaseInput& input) {
         }
     }
     QTest::keyClicks(entry.estateBox(), qs(input.estate));
-}
-
-// A case from the class names ("Husband", "FullSister=2") and an estate.
-inline CaseInput caseOf(std::initializer_list<std::string_view> words, std::string estate) {
-    CaseInput input;
-    for (const std::string_view word : words) {
-        const auto equals = word.find('=');
-        const auto kind = heirKindNamed(word.substr(0, equals));
-        if (!kind) {
-            qFatal("unknown class in a test case: %.*s", static_cast<int>(word.size()),
-                   word.data());
-        }
-        input.present[*kind] = true;
-        if (equals != std::string_view::npos) {
-            input.count[*kind] = std::string(word.substr(equals + 1));
-        }
-    }
-    input.estate = std::move(estate);
-    return input;
 }
 
 inline bool awlLabelsShown(const Form& results) {

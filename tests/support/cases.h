@@ -1,0 +1,71 @@
+// What the tests of the calculation and of the windows share: a case written in the words of
+// nasibar-report, and the text of the report box holding some lines. No test framework here, so
+// that the GoogleTest and the Qt Test programs both use it.
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/case_state.h"
+#include "core/heir_catalogue.h"
+
+namespace nasibar::testing {
+
+// The entry window holding a case, from the words nasibar-report takes for it:
+//   "Husband"           the presence control on (a tick, or the spouse selected); a count box
+//                       stays empty, so "Son" alone fails the check of the counts: write "Son=1"
+//                       for one son;
+//   "Son=2"             the presence control on and "2" typed into the count box ("Son=" types
+//                       nothing);
+//   "--count", "Son=2"  "2" typed into the count box, the presence control left off.
+// The estate is the text of the estate box, as typed ("" leaves it empty).
+inline CaseInput caseOf(std::initializer_list<std::string_view> words, std::string estate = "600") {
+    CaseInput input;
+    input.estate = std::move(estate);
+    bool countOnly = false;
+    for (const std::string_view word : words) {
+        if (word == "--count") {
+            countOnly = true;
+            continue;
+        }
+        const auto equals = word.find('=');
+        const std::string_view name = word.substr(0, equals);
+        const auto kind = heirKindNamed(name);
+        if (!kind) {
+            throw std::invalid_argument("unknown class of heir in a test case: " +
+                                        std::string(word));
+        }
+        if (equals != std::string_view::npos) {
+            if (!catalogueRow(*kind).hasCountBox()) {
+                throw std::invalid_argument("a class without a count box: " + std::string(word));
+            }
+            input.count[*kind] = std::string(word.substr(equals + 1));
+        } else if (countOnly) {
+            throw std::invalid_argument("--count needs a text for the box: " + std::string(word));
+        }
+        if (!countOnly) {
+            input.present[*kind] = true;
+        }
+        countOnly = false;
+    }
+    if (countOnly) {
+        throw std::invalid_argument("--count at the end of a test case");
+    }
+    return input;
+}
+
+// The text of the report box holding these lines, as the calculation writes it: "\r\n" before
+// every line.
+inline std::string reportBoxText(const std::vector<std::string_view>& lines) {
+    std::string text;
+    for (const std::string_view line : lines) {
+        text += "\r\n";
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace nasibar::testing
