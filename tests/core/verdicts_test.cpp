@@ -167,16 +167,10 @@ const VerdictRow motherRows[] = {
     {"mother, one full sister and one maternal brother",
      caseOf({"Mother", "FullSister=1", "MaternalBrother=1"}),
      {{Mother, "للأم : السدس فرضاً", None, 6}}},
-    {"mother and two full brothers",
-     caseOf({"Mother", "FullBrother=2"}),
-     {{Mother, "للأم : السدس فرضاً", None, 6}}},
     {"mother, father and two full brothers",
      caseOf({"Mother", "Father", "FullBrother=2"}),
      {{Mother, "للأم : السدس فرضاً", None, 6},
       {FullBrother, "يحجب الإخوة الأشقاء من التركة", Blocked}}},
-    {"mother and one maternal sister",
-     caseOf({"Mother", "MaternalSister=1"}),
-     {{Mother, "للأم: ثلث التركة الكلية فرضاً", None, 3}}},
     {"mother, one maternal sister and one paternal sister",
      caseOf({"Mother", "MaternalSister=1", "PaternalSister=1"}),
      {{Mother, "للأم : السدس فرضاً", None, 6}}},
@@ -204,6 +198,52 @@ const VerdictRow motherRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(MotherAndGrandmothers, Verdicts, ::testing::ValuesIn(motherRows),
                          testing::RowName{});
+
+// The mother beside one kind of sibling: one sibling leaves her the third, two or more of them
+// bring her down to a sixth (the derived flags of several brothers or several sisters).
+const std::string_view motherThird = "للأم: ثلث التركة الكلية فرضاً";
+const std::string_view motherSixth = "للأم : السدس فرضاً";
+
+const VerdictRow motherBesideSiblingsRows[] = {
+    {"mother and one full brother",
+     caseOf({"Mother", "FullBrother=1"}),
+     {{Mother, motherThird, None, 3}}},
+    {"mother and two full brothers",
+     caseOf({"Mother", "FullBrother=2"}),
+     {{Mother, motherSixth, None, 6}}},
+    {"mother and one paternal brother",
+     caseOf({"Mother", "PaternalBrother=1"}),
+     {{Mother, motherThird, None, 3}}},
+    {"mother and two paternal brothers",
+     caseOf({"Mother", "PaternalBrother=2"}),
+     {{Mother, motherSixth, None, 6}}},
+    {"mother and one maternal brother",
+     caseOf({"Mother", "MaternalBrother=1"}),
+     {{Mother, motherThird, None, 3}}},
+    {"mother and two maternal brothers",
+     caseOf({"Mother", "MaternalBrother=2"}),
+     {{Mother, motherSixth, None, 6}}},
+    {"mother and one full sister",
+     caseOf({"Mother", "FullSister=1"}),
+     {{Mother, motherThird, None, 3}}},
+    {"mother and two full sisters",
+     caseOf({"Mother", "FullSister=2"}),
+     {{Mother, motherSixth, None, 6}}},
+    {"mother and one paternal sister",
+     caseOf({"Mother", "PaternalSister=1"}),
+     {{Mother, motherThird, None, 3}}},
+    {"mother and two paternal sisters",
+     caseOf({"Mother", "PaternalSister=2"}),
+     {{Mother, motherSixth, None, 6}}},
+    {"mother and one maternal sister",
+     caseOf({"Mother", "MaternalSister=1"}),
+     {{Mother, motherThird, None, 3}}},
+    {"mother and two maternal sisters",
+     caseOf({"Mother", "MaternalSister=2"}),
+     {{Mother, motherSixth, None, 6}}},
+};
+INSTANTIATE_TEST_SUITE_P(MotherBesideOneKindOfSibling, Verdicts,
+                         ::testing::ValuesIn(motherBesideSiblingsRows), testing::RowName{});
 
 const VerdictRow daughterRows[] = {
     {"one daughter alone", caseOf({"Daughter=1"}), {{Daughter, "ترث البنت  كل التركة", Sole, 1}}},
