@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::string_view awlWords = " وعالت إلى  ";
 
-// The case record of a freshly started program: every field unset.
-const CaseState freshState{};
-
 // The percentages may lose a thousandth to the cut digits.
 constexpr double cutDigits = 0.001;
 
@@ -36,6 +33,12 @@ std::string name(HeirKind kind) {
 
 std::string quoted(std::string_view line) {
     return "\"" + std::string(line) + "\"";
+}
+
+// The results windows show the same in every box and label.
+bool sameBoxes(const ResultsRecord& a, const ResultsRecord& b) {
+    return a.report == b.report && a.base == b.base && a.awl == b.awl &&
+           a.awlLabelsVisible == b.awlLabelsVisible;
 }
 
 // The same kind and the same bits.
@@ -57,10 +60,7 @@ std::optional<std::string> difference(const CaseState& a, const CaseState& b,
         const HeirResult& x = a.heir(kind);
         const HeirResult& y = b.heir(kind);
         const auto field = [&](const char* what) { return name(kind) + "." + what; };
-        const bool sameVerdict =
-            (x.verdict.data() == y.verdict.data() && x.verdict.size() == y.verdict.size()) ||
-            x.verdict == y.verdict;
-        if ((withEveryVerdict || !reportMayReplaceVerdict(kind)) && !sameVerdict) {
+        if ((withEveryVerdict || !reportMayReplaceVerdict(kind)) && x.verdict != y.verdict) {
             return field("verdict");
         }
         if (!same(x.share, y.share)) {
@@ -175,19 +175,15 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
     heirs_ = heirCount(n);
     tally_ = &tally;
     ++tally.cases;
-    input_ = &inputs_.show(n);
+    input_ = caseInput(n);
 
-    // A freshly started program: an untouched case record, empty boxes, one blank in the awl box
-    // and the awl labels hidden.
-    state_ = freshState;
-    view_.report.clear();
-    view_.base.clear();
-    view_.awl = " ";
-    view_.awlLabelsVisible = false;
+    // A freshly started program.
+    state_ = CaseState{};
+    view_ = ResultsRecord{};
 
     std::optional<std::string_view> message;
     try {
-        message = runCalculation(*input_, state_, view_, format_);
+        message = runCalculation(input_, state_, view_, format_);
     } catch (const std::exception& e) {
         fail(Assertion::Runs, [&] { return std::string("throws: ") + e.what(); });
         return;
@@ -197,8 +193,7 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
     }
     // With nothing chosen at all the first check answers, and the results window stays as it was.
     if (heirs_ == 0) {
-        if (message != messages::nothingChosen || !view_.report.empty() || !view_.base.empty() ||
-            view_.awl != " " || view_.awlLabelsVisible) {
+        if (message != messages::nothingChosen || !sameBoxes(view_, ResultsRecord{})) {
             fail(Assertion::Runs, [&] {
                 return message ? "nothing chosen: the checks answer " + quoted(*message)
                                : std::string("nothing chosen, yet the checks let it through");
@@ -234,19 +229,16 @@ void CaseChecker::check(CaseNumber n, Tally& tally) {
 // out any remainder.
 bool CaseChecker::runStaged(CaseValue& firstCount, CaseValue& firstBase) {
     ++tally_->stagedRuns;
-    staged_ = freshState;
-    stagedView_.report.clear();
-    stagedView_.base.clear();
-    stagedView_.awl = " ";
-    stagedView_.awlLabelsVisible = false;
+    staged_ = CaseState{};
+    stagedView_ = ResultsRecord{};
     try {
-        startCase(*input_, staged_, stagedView_);
-        decideShares(*input_, staged_);
+        startCase(input_, staged_, stagedView_);
+        decideShares(input_, staged_);
         firstCount = staged_.totalShares;
         firstBase = staged_.base;
-        settleShares(*input_, staged_, stagedView_);
+        settleShares(input_, staged_, stagedView_);
         if (compareReports_) {
-            reportShares(*input_, staged_, stagedView_, format_);
+            reportShares(input_, staged_, stagedView_, format_);
         }
     } catch (const std::exception& e) {
         fail(Assertion::Runs, [&] { return std::string("the staged run throws: ") + e.what(); });
@@ -281,19 +273,10 @@ std::string CaseChecker::stagedDifference() const {
 bool CaseChecker::checkReport() {
     readReport(view_.report, state_, lines_);
 
-    // Sets of classes, one bit for each in the order of the catalogue: the present ones, those
-    // that take the whole estate, and those that have a line. Most cases then need no loop over
-    // the classes at all.
-    const auto bit = [](HeirKind kind) { return std::uint32_t{1} << index(kind); };
-    std::uint32_t present = 0;
-    std::uint32_t soleHeirs = 0;
-    for (std::size_t i = 0; i < heirKindCount; ++i) {
-        present |= static_cast<std::uint32_t>(input_->present.items[i]) << i;
-        soleHeirs |= static_cast<std::uint32_t>(state_.heirs.items[i].soleHeir) << i;
-    }
+    const auto present = [&](HeirKind kind) { return input_.isPresent(kind); };
     // One pass over the lines: which classes have one, and the first line that is empty, that is
     // not in a line form, or that carries a number not finite or negative.
-    std::uint32_t withLine = 0;
+    PerHeir<bool> hasLine{};
     bool anyNumbers = false;
     double percentages = 0.0;
     const ReportLine* empty = nullptr;
@@ -302,7 +285,7 @@ bool CaseChecker::checkReport() {
     const auto bad = [](double v) { return !std::isfinite(v) || v < 0.0; };
     for (const ReportLine& line : lines_) {
         if (line.hasClass) {
-            withLine |= bit(line.kind);
+            hasLine[line.kind] = true;
         }
         anyNumbers = anyNumbers || line.withNumbers;
         if (line.text.empty()) {
@@ -318,7 +301,6 @@ bool CaseChecker::checkReport() {
             }
         }
     }
-    const auto hasLine = [&](HeirKind kind) { return (withLine & bit(kind)) != 0; };
 
     // No line but the first is empty.
     if (!lines_.firstLineEmpty) {
@@ -342,11 +324,16 @@ bool CaseChecker::checkReport() {
     }
 
     // A class that takes the whole estate leaves no line with numbers to another.
-    std::optional<HeirKind> soleHeir;
-    if (soleHeirs != 0) {
-        soleHeir = static_cast<HeirKind>(std::countr_zero(soleHeirs));
+    std::optional<HeirKind> soleHeir;  // the first in the order of the catalogue
+    for (const HeirKind kind : allHeirKinds) {
+        if (state_.heir(kind).soleHeir) {
+            soleHeir = kind;
+            break;
+        }
+    }
+    if (soleHeir) {
         for (const ReportLine& line : lines_) {
-            if (line.withNumbers && (!line.hasClass || (soleHeirs & bit(line.kind)) == 0)) {
+            if (line.withNumbers && (!line.hasClass || !state_.heir(line.kind).soleHeir)) {
                 fail(Assertion::SoleHeirAlone, [&] {
                     return name(*soleHeir) + " takes the whole estate, yet " + quoted(line.text);
                 });
@@ -357,8 +344,12 @@ bool CaseChecker::checkReport() {
 
     // The base box.
     // The full brothers and full sisters share the remainder and no one else is present.
-    const bool siblingsAlone = state_.fullSistersWithBrother &&
-                               (present & ~(bit(K::FullSister) | bit(K::FullBrother))) == 0;
+    bool siblingsAlone = state_.fullSistersWithBrother;
+    for (const HeirKind kind : allHeirKinds) {
+        if (present(kind) && kind != K::FullSister && kind != K::FullBrother) {
+            siblingsAlone = false;
+        }
+    }
     if (!anyNumbers) {
         if (!view_.base.empty()) {
             fail(Assertion::BaseBox, [&] {
@@ -384,8 +375,10 @@ bool CaseChecker::checkReport() {
     }
 
     // Every present class has its line, but where another class's line speaks for it.
-    for (std::uint32_t missing = present & ~withLine; missing != 0; missing &= missing - 1) {
-        const auto kind = static_cast<HeirKind>(std::countr_zero(missing));
+    for (const HeirKind kind : allHeirKinds) {
+        if (!present(kind) || hasLine[kind]) {
+            continue;
+        }
         const HeirResult& h = state_.heir(kind);
         std::optional<HeirKind> speaker;
         if (kind == K::MaternalSister && !h.soleHeir && !h.blocked &&
@@ -397,7 +390,7 @@ bool CaseChecker::checkReport() {
         } else if (kind == K::FullSister && !h.soleHeir && siblingsAlone) {
             speaker = K::FullBrother;
         }
-        if (!speaker || !hasLine(*speaker)) {
+        if (!speaker || !hasLine[*speaker]) {
             fail(Assertion::PresentHasLine, [&] {
                 return speaker ? name(kind) + " has no line, nor has " + name(*speaker)
                                : name(kind) + " has no line";
@@ -407,18 +400,17 @@ bool CaseChecker::checkReport() {
     }
 
     // No line for an absent class.
-    if ((withLine & ~present) != 0) {
-        for (const ReportLine& line : lines_) {
-            if (line.hasClass && (present & bit(line.kind)) == 0) {
-                fail(Assertion::AbsentHasNoLine,
-                     [&] { return name(line.kind) + " is absent, yet " + quoted(line.text); });
-                break;
-            }
+    for (const ReportLine& line : lines_) {
+        if (line.hasClass && !present(line.kind)) {
+            fail(Assertion::AbsentHasNoLine,
+                 [&] { return name(line.kind) + " is absent, yet " + quoted(line.text); });
+            break;
         }
     }
 
     // The awl notice: the box holds it, or nothing (one blank on a program that never calculated).
-    const bool notice = view_.awlLabelsVisible || (!view_.awl.empty() && view_.awl != " ");
+    const bool notice =
+        view_.awlLabelsVisible || (!view_.awl.empty() && view_.awl != ResultsRecord{}.awl);
     if (notice) {
         double total = 0.0;
         const std::string_view box = view_.awl;

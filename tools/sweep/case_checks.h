@@ -73,8 +73,8 @@ struct Tally {
     bool allPassed() const;
 };
 
-// The workspace of one thread: one input, two case records and two results windows, reused from
-// case to case so that a case allocates nothing.
+// The workspace of one thread: the case's input, two case records and two results windows, each
+// made fresh for every case.
 class CaseChecker {
   public:
     // The stage-by-stage run, which gives the first count of the shares, is made where the awl
@@ -98,8 +98,7 @@ class CaseChecker {
 
     const bool compareReports_;
     const NumberFormat format_{};
-    CaseInputs inputs_;
-    const CaseInput* input_ = nullptr;
+    CaseInput input_;
     CaseState state_;
     CaseState staged_;
     ResultsRecord view_;

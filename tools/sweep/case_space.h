@@ -34,23 +34,9 @@ constexpr bool countsAreTwo(CaseNumber n) {
 // How many classes are present: the ticked check boxes and the spouse.
 int heirCount(CaseNumber n);
 
-// The input that the entry window holds for one case after another: the presence controls, the
-// count boxes of the present classes ("1" or "2"; the wives' box holds the number of wives) and the
-// estate "1000". Only the controls and boxes that differ from the previous case are written, so
-// going from case to case allocates nothing and costs little.
-class CaseInputs {
-  public:
-    CaseInputs();  // case 0: nothing chosen
-
-    const CaseInput& show(CaseNumber n);
-
-  private:
-    void setClass(int i, bool on, char count);
-    void setSpouse(Spouse s);
-
-    CaseInput input_;
-    CaseNumber current_ = 0;
-};
+// The input that the entry window holds for the case: the presence controls, the count boxes of
+// the present classes ("1" or "2"; the wives' box holds the number of wives) and the estate "1000".
+CaseInput caseInput(CaseNumber n);
 
 // The case in the words of nasibar-report, for instance "--estate 1000 Husband FullSister=2
 // Mother".
