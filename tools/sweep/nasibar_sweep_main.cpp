@@ -26,14 +26,14 @@ namespace {
 using namespace nasibar::sweep;
 
 struct Options {
-    unsigned threads = 1;
+    unsigned threads = 0;  // 0: one per core
     CaseNumber every = 1;
     bool compareReports = false;
 };
 
 constexpr std::string_view usage =
     "usage: nasibar-sweep [--threads N] [--every K] [--compare-reports]\n"
-    "  --threads N        run on N threads (0: one per core); one by default\n"
+    "  --threads N        run on N threads; one per core by default (and with 0)\n"
     "  --every K          only every K-th case, for a quick slice of the whole space\n"
     "  --compare-reports  run every case a second time, stage by stage (not only where the\n"
     "                     awl notice shows), report included, which must be the\n"
