@@ -126,6 +126,37 @@ TEST(ReportLines, NumbersThatAreNotFiniteOrNotPositiveAreReadAsSuch) {
     EXPECT_TRUE(std::isinf(lines.lines[0].amount));
 }
 
+TEST(ReportLines, ALineOfAClassWithoutAVerdictIsThatClasssLine) {
+    // A class with no verdict has the empty one: a line that begins with an arrow is read as the
+    // line of the next such class in the report's order (here the wife's, after the husband's), so
+    // that the assertions on present and absent classes see it; a verdict of another class is
+    // no class's line once its class's turn in the order is past.
+    const CaseState state = verdicts();
+    ReportLines lines;
+    readReport(line(husband, "") + line("", " ---> ( 1)أسهم ---> 50% بالمائة--->500دينار") +
+                   line(husband, ""),
+               state, lines);
+    ASSERT_EQ(lines.size, 3u);
+    EXPECT_EQ(lines.lines[0].kind, K::Husband);
+    ASSERT_TRUE(lines.lines[1].hasClass);
+    EXPECT_EQ(lines.lines[1].kind, K::Wife);
+    EXPECT_TRUE(lines.lines[1].numbersRead);
+    EXPECT_EQ(lines.lines[1].fault, FormFault::None);
+    EXPECT_EQ(lines.lines[2].fault, FormFault::NoClass);
+}
+
+TEST(ReportLines, LinesBeyondTheCapacityAreTold) {
+    const CaseState state = verdicts();
+    std::string report;
+    for (std::size_t i = 0; i <= ReportLines::capacity; ++i) {
+        report += line(father, "");
+    }
+    ReportLines lines;
+    readReport(report, state, lines);
+    EXPECT_TRUE(lines.tooMany);
+    EXPECT_EQ(lines.size, ReportLines::capacity);
+}
+
 TEST(ReportLines, TheFirstLineMustBeEmpty) {
     const CaseState state = verdicts();
     ReportLines lines;
