@@ -1,6 +1,8 @@
-// The faults mended over the legacy behaviour: stale state between cases, the grandfather with
-// both grandmothers, son's daughters beside daughters and a son's son, the paternal grandmother
-// alone, the remainder handed out twice, and divisions by zero.
+// Where Nasibar departs from a literal reading of its rules (the README lists them): every
+// calculation starts afresh, the grandfather with both grandmothers takes the remainder, son's
+// daughters beside daughters share with a son's son two to one, the paternal grandmother alone
+// takes the whole estate, a sister who takes the residue beside daughters leaves no second
+// remainder, and nothing divides by zero.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,20 +27,20 @@ using testing::reportBoxText;
 
 // --- A second calculation on the same record, without the reset, gives what a fresh one gives.
 
-struct StaleRow {
+struct TwoCasesRow {
     std::string name;
     CaseInput first;
     CaseInput second;
 };
 
-void PrintTo(const StaleRow& row, std::ostream* os) {
+void PrintTo(const TwoCasesRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class StaleState : public ::testing::TestWithParam<StaleRow> {};
+class StartsAfresh : public ::testing::TestWithParam<TwoCasesRow> {};
 
-TEST_P(StaleState, SecondCaseComesOutAsOnAFreshProgram) {
-    const StaleRow& row = GetParam();
+TEST_P(StartsAfresh, SecondCaseComesOutAsOnAFreshProgram) {
+    const TwoCasesRow& row = GetParam();
     Outcome sequence;
     calculateInto(sequence, row.first);
     ASSERT_FALSE(sequence.message.has_value()) << *sequence.message;
@@ -75,7 +77,7 @@ TEST_P(StaleState, SecondCaseComesOutAsOnAFreshProgram) {
     EXPECT_EQ(sequence.state.soleHeirCase, fresh.state.soleHeirCase);
 }
 
-const StaleRow staleRows[] = {
+const TwoCasesRow twoCasesRows[] = {
     {"an awl case, then a wife and a son", caseOf({"Husband", "FullSister=2"}),
      caseOf({"Wife=1", "Son=1"}, "8000")},
     {"the father alone, then husband and two full sisters", caseOf({"Father"}),
@@ -105,10 +107,10 @@ const StaleRow staleRows[] = {
      caseOf({"Wife=1", "Mother", "Father", "Daughter=2"})},
 };
 
-INSTANTIATE_TEST_SUITE_P(MendedFaultA, StaleState, ::testing::ValuesIn(staleRows),
+INSTANTIATE_TEST_SUITE_P(AfterAnotherCase, StartsAfresh, ::testing::ValuesIn(twoCasesRows),
                          testing::RowName{});
 
-TEST(MendedFaultA, EachReportStartsFromEmptyBoxesAndTheAwlLabelsStayShown) {
+TEST(EveryCalculationStartsAfresh, EachReportStartsFromEmptyBoxesAndTheAwlLabelsStayShown) {
     Outcome outcome;
     calculateInto(outcome, caseOf({"Husband", "FullSister=2"}));
     ASSERT_TRUE(outcome.view.awlLabelsVisible);
@@ -120,7 +122,7 @@ TEST(MendedFaultA, EachReportStartsFromEmptyBoxesAndTheAwlLabelsStayShown) {
     EXPECT_TRUE(outcome.view.awlLabelsVisible);
 }
 
-TEST(MendedFaultA, VerdictsAndDenominatorsSurviveButAreNotShown) {
+TEST(EveryCalculationStartsAfresh, VerdictsAndDenominatorsSurviveButAreNotShown) {
     Outcome outcome;
     calculateInto(outcome, caseOf({"MaternalGrandmother", "Husband"}));
     calculateInto(outcome, caseOf({"PaternalGrandmother", "MaternalGrandmother"}));
@@ -132,23 +134,23 @@ TEST(MendedFaultA, VerdictsAndDenominatorsSurviveButAreNotShown) {
     EXPECT_EQ(outcome.heir(Husband).share.toDouble(), 0.0);
 }
 
-// --- The cases that the mended rows decide.
+// --- The whole report of each case where the rules are read otherwise than literally.
 
-struct FaultRow {
+struct DepartureRow {
     std::string name;
     CaseInput input;
     std::vector<std::string_view> lines;
     std::string_view base;
 };
 
-void PrintTo(const FaultRow& row, std::ostream* os) {
+void PrintTo(const DepartureRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class MendedReport : public ::testing::TestWithParam<FaultRow> {};
+class DepartureReport : public ::testing::TestWithParam<DepartureRow> {};
 
-TEST_P(MendedReport, HoldsExactlyTheseLines) {
-    const FaultRow& row = GetParam();
+TEST_P(DepartureReport, HoldsExactlyTheseLines) {
+    const DepartureRow& row = GetParam();
     const auto outcome = calculate(row.input);
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
     EXPECT_EQ(outcome.view.report, reportBoxText(row.lines));
@@ -157,48 +159,48 @@ TEST_P(MendedReport, HoldsExactlyTheseLines) {
     EXPECT_FALSE(outcome.view.awlLabelsVisible);
 }
 
-const FaultRow faultRows[] = {
-    {"b grandfather with both grandmothers takes the remainder",
+const DepartureRow departureRows[] = {
+    {"grandfather with both grandmothers takes the remainder",
      caseOf({"Grandfather", "PaternalGrandmother", "MaternalGrandmother"}, "600"),
      {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار",
       "تُحجب المجدة  من جهة الأب من الميراث",
       "للجدة  من جهة الأم: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار"},
      "6"},
-    {"c two daughters, a son's daughter and a son's son share two to one",
+    {"two daughters, a son's daughter and a son's son share two to one",
      caseOf({"Daughter=2", "SonsDaughter=1", "SonsSon=1"}, "900"),
      {"للبنات:الثلثان فرضاً ---> ( 2)أسهم ---> 66.6666666666667% بالمائة",
       "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 22.222% "
       "بالمائة--->199.998دينار",
       "لبنت الابن  ---> ( 0.333)أسهم ---> --->11.111% بالمائة--->99.999دينار"},
      "3"},
-    {"d paternal grandmother alone",
+    {"paternal grandmother alone",
      caseOf({"PaternalGrandmother"}),
      {"ترث الجدة  من جهة الأب كل التركة"},
      ""},
-    {"f daughter, full sister and paternal brother: no second remainder",
+    {"daughter, full sister and paternal brother: no second remainder",
      caseOf({"Daughter=1", "FullSister=1", "PaternalBrother=1"}, "600"),
      {"يحجب الأخ من أب من الميراث",
       "للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
       "بالمائة--->300دينار",
       "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
      "2"},
-    {"f daughter, full sister and paternal uncle: no second remainder",
+    {"daughter, full sister and paternal uncle: no second remainder",
      caseOf({"Daughter=1", "FullSister=1", "PaternalUncle=1"}, "600"),
      {"للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
       "بالمائة--->300دينار",
       "يحجب العم من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
      "2"},
-    {"f daughter, paternal sister and full brother's son: no second remainder",
+    {"daughter, paternal sister and full brother's son: no second remainder",
      caseOf({"Daughter=1", "PaternalSister=1", "FullBrothersSon=1"}, "600"),
      {"للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
       "يحجب ابن الأخ الشقيق من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
      "2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(MendedFaults, MendedReport, ::testing::ValuesIn(faultRows),
+INSTANTIATE_TEST_SUITE_P(Departures, DepartureReport, ::testing::ValuesIn(departureRows),
                          testing::RowName{});
 
-TEST(MendedFaultB, GrandfatherWithBothGrandmothersIsNoSoleHeir) {
+TEST(GrandfatherWithBothGrandmothers, TakesTheRemainderAsNoSoleHeir) {
     const auto outcome =
         calculate(caseOf({"Grandfather", "PaternalGrandmother", "MaternalGrandmother"}));
     const HeirResult& grandfather = outcome.heir(Grandfather);
@@ -224,9 +226,9 @@ void PrintTo(const SonsDaughtersRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class MendedFaultC : public ::testing::TestWithParam<SonsDaughtersRow> {};
+class SonsDaughtersBesideDaughters : public ::testing::TestWithParam<SonsDaughtersRow> {};
 
-TEST_P(MendedFaultC, VerdictsGroupFlagAndExclusionAgree) {
+TEST_P(SonsDaughtersBesideDaughters, VerdictsGroupFlagAndExclusionAgree) {
     const SonsDaughtersRow& row = GetParam();
     const auto outcome = calculate(row.input);
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
@@ -264,10 +266,10 @@ const SonsDaughtersRow sonsDaughtersRows[] = {
      "تُحجب بنات الابن من الميراث", "", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(SonsDaughters, MendedFaultC, ::testing::ValuesIn(sonsDaughtersRows),
-                         testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(WithOrWithoutASonsSon, SonsDaughtersBesideDaughters,
+                         ::testing::ValuesIn(sonsDaughtersRows), testing::RowName{});
 
-TEST(MendedFaultD, PaternalGrandmotherAloneIsTheSoleHeir) {
+TEST(PaternalGrandmotherAlone, IsTheSoleHeir) {
     const auto outcome = calculate(caseOf({"PaternalGrandmother"}));
     const HeirResult& grandmother = outcome.heir(PaternalGrandmother);
     EXPECT_EQ(grandmother.verdict, "ترث الجدة  من جهة الأب كل التركة");
@@ -277,7 +279,8 @@ TEST(MendedFaultD, PaternalGrandmotherAloneIsTheSoleHeir) {
     EXPECT_TRUE(testing::sameNumber(grandmother.share, testing::integerNumber(1)));
 }
 
-// Row Q1 and the four rows K1 also exclude when a sister takes the residue beside daughters.
+// A sister who takes the residue beside daughters excludes the paternal brother and the remote
+// residuaries (nephews, uncles, cousins), who would otherwise take a second remainder.
 struct ExclusionRow {
     std::string name;
     CaseInput input;
@@ -289,9 +292,9 @@ void PrintTo(const ExclusionRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-class MendedFaultF : public ::testing::TestWithParam<ExclusionRow> {};
+class SisterTakingTheResidue : public ::testing::TestWithParam<ExclusionRow> {};
 
-TEST_P(MendedFaultF, ExcludedByTheSistersResidue) {
+TEST_P(SisterTakingTheResidue, ExcludesTheResiduaryAfterHer) {
     const ExclusionRow& row = GetParam();
     const auto outcome = calculate(row.input);
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
@@ -335,12 +338,12 @@ const ExclusionRow exclusionRows[] = {
      PaternalBrothersSon, "يحجب ابن الأخ لأب من التركة"},
 };
 
-INSTANTIATE_TEST_SUITE_P(SistersResidue, MendedFaultF, ::testing::ValuesIn(exclusionRows),
-                         testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(BesideDaughters, SisterTakingTheResidue,
+                         ::testing::ValuesIn(exclusionRows), testing::RowName{});
 
 // --- Whatever the record holds, nothing divides by zero.
 
-TEST(MendedFaultG, SplitWithEmptyCountsStaysFinite) {
+TEST(NothingDividesByZero, SplitWithEmptyCountsStaysFinite) {
     CaseState state;
     state.remainder = CaseValue::integer(7);
     splitTwoToOne(state, Daughter, Son, "", "");
@@ -348,7 +351,7 @@ TEST(MendedFaultG, SplitWithEmptyCountsStaysFinite) {
     EXPECT_TRUE(std::isfinite(state.heir(Son).share.toDouble()));
 }
 
-TEST(MendedFaultG, BaseWithAnUnsetDenominatorStaysFinite) {
+TEST(NothingDividesByZero, BaseWithAnUnsetDenominatorStaysFinite) {
     CaseState state;
     const CaseInput input = caseOf({"Husband", "Mother"});
     state.heir(Husband).denominator = CaseValue::integer(2);
@@ -357,7 +360,7 @@ TEST(MendedFaultG, BaseWithAnUnsetDenominatorStaysFinite) {
     EXPECT_TRUE(std::isfinite(state.base.toDouble()));
 }
 
-TEST(MendedFaultG, ReportLineWithABaseOfZeroShowsNoInfinity) {
+TEST(NothingDividesByZero, ReportLineWithABaseOfZeroShowsNoInfinity) {
     CaseState state;
     const CaseInput input = caseOf({"Husband", "Mother"});
     state.heir(Husband).verdict = "للزوج: النصف فرضاً";

@@ -45,7 +45,7 @@ std::string describe(const CaseInput& input) {
     return text;
 }
 
-TEST(EveryCase, SharesAddUpAndTheReportIsWhole) {
+TEST(RandomCases, SharesAddUpAndTheReportIsWhole) {
     std::mt19937 rng(20261222);
     for (int i = 0; i < 30000; ++i) {
         const CaseInput input = randomCase(rng);
@@ -81,7 +81,7 @@ TEST(EveryCase, SharesAddUpAndTheReportIsWhole) {
     }
 }
 
-TEST(EveryCase, AUsedRecordGivesWhatAFreshProgramGives) {
+TEST(RandomCases, AUsedRecordGivesWhatAFreshProgramGives) {
     std::mt19937 rng(7);
     CaseState used;
     ResultsRecord usedView;

@@ -678,7 +678,8 @@ const FlagsRow flagRows[] = {
     {"ten paternal sisters count as several", caseOf({"PaternalSister=10"}), false, false, false,
      true, false},
 };
-INSTANTIATE_TEST_SUITE_P(Driver, DerivedFlags, ::testing::ValuesIn(flagRows), testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(FromThePresentClasses, DerivedFlags, ::testing::ValuesIn(flagRows),
+                         testing::RowName{});
 
 }  // namespace
 }  // namespace nasibar
