@@ -1,6 +1,6 @@
 // What the tests of the calculation and of the windows share: a case written in the words of
-// nasibar-report, and the text of the report box holding some lines. No test framework here, so
-// that the GoogleTest and the Qt Test programs both use it.
+// nasibar-report, and the text of the report box, as the calculation writes it and as the box
+// shows it. No test framework here, so that the GoogleTest and the Qt Test programs both use it.
 #pragma once
 
 #include <initializer_list>
@@ -66,6 +66,19 @@ inline std::string reportBoxText(const std::vector<std::string_view>& lines) {
         text += line;
     }
     return text;
+}
+
+// The report box's text as the box shows it, each line of the report a line of its own: every
+// "\r\n" a single line break.
+inline std::string reportBoxLines(std::string_view boxText) {
+    std::string lines;
+    for (std::size_t at = 0; at < boxText.size(); ++at) {
+        if (boxText.substr(at).starts_with("\r\n")) {
+            continue;  // the "\n" that follows is kept
+        }
+        lines += boxText[at];
+    }
+    return lines;
 }
 
 }  // namespace nasibar::testing

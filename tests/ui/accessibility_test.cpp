@@ -431,8 +431,7 @@ class AccessibilityTest : public QObject {
         QAccessibleInterface* report = accessible(results.reportBox());
         QAccessibleTextInterface* text = report->textInterface();
         QVERIFY(text != nullptr);
-        QString lines = qs(expected.report);
-        lines.replace("\r\n", "\n");
+        const QString lines = qs(reportBoxLines(expected.report));
         QVERIFY(lines.contains(QString::fromUtf8("للزوج")));
         QCOMPARE(text->text(0, text->characterCount()), lines);
         QCOMPARE(report->text(QAccessible::Value), lines);

@@ -1137,8 +1137,7 @@ class MonkeyTest : public QObject {
             found << QStringLiteral("the report box holds %1, expected %2")
                          .arg(shown(qs(results().reportText()), -1), shown(qs(r.report), -1));
         }
-        QString lines = qs(r.report);
-        lines.replace("\r\n", "\n");
+        const QString lines = qs(reportBoxLines(r.report));
         if (results().reportBox()->toPlainText() != lines) {
             found << QStringLiteral("the report box shows other lines than its text");
         }

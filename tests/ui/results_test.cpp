@@ -36,8 +36,7 @@ ResultsRecord headless(const CaseInput& input, const NumberFormat& format) {
 // report as a line of its own.
 void compareWithRecord(ResultsWindow& window, const ResultsRecord& record) {
     QCOMPARE(window.reportText(), record.report);
-    QString lines = qs(record.report);
-    lines.replace("\r\n", "\n");
+    const QString lines = qs(reportBoxLines(record.report));
     QCOMPARE(window.reportBox()->toPlainText(), lines);
     QCOMPARE(window.baseBox()->text(), qs(record.base));
     QCOMPARE(window.awlBox()->text(), qs(record.awl));

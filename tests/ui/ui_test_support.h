@@ -18,8 +18,9 @@
 
 namespace nasibar::ui::testing {
 
-// A case in the words of nasibar-report (tests/support/cases.h).
+// A case in the words of nasibar-report, and the report box's lines (tests/support/cases.h).
 using nasibar::testing::caseOf;
+using nasibar::testing::reportBoxLines;
 
 // Records every message instead of showing it, for as long as it lives.
 class MessageRecorder final : public MessageSink {
