@@ -1,34 +1,42 @@
 // The batch mode of nasibar-report: one case per line in, one JSON object per line out.
 #pragma once
 
-#include <QStringList>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "report/number_format.h"
 #include "tools/case_words.h"
 
 namespace nasibar::tools {
 
-// The words of one batch line, as QProcess::splitCommand splits them: white space separates words
-// and double quotes group them ("a b" is one word, "" inside quotes a quote). A line of ASCII
-// without a double quote is split directly, to the same words, without the character-by-character
-// building of splitCommand.
-QStringList batchLineWords(std::string_view line);
+// The words of one batch line, split as a POSIX shell splits a command, without any expansion:
+//   - blanks (space, TAB, LF, VT, FF, CR) outside quotes separate words;
+//   - '...' keeps everything between the single quotes as it is;
+//   - "..." keeps everything between the double quotes as it is, except that a backslash before
+//     " \ $ or ` stands for that character, and a backslash before a line feed is dropped with it;
+//     any other backslash stays;
+//   - outside quotes a backslash stands for the character after it (a backslash before a line
+//     feed is dropped with it, and a backslash that ends the line stays);
+//   - quoted and unquoted pieces next to each other make one word, and quotes with nothing
+//     between them ("" or '') still make a word, the empty one.
+// A quote that is not closed before the line ends is an error.
+std::variant<std::vector<std::string>, WordsError> batchLineWords(std::string_view line);
 
-// Reads `in` to its end. Every line holds the words of one case, split as a shell splits them
-// (double quotes group words); a blank line is skipped and gets no output line. Each case is
-// computed on a fresh case record and results window with `format`, unless its own
-// --decimal-separator overrides it, and written to `out` as one JSON object and "\n"; a line that
-// cannot be read gives {"error": ...} instead. `out` is flushed whenever `in` has nothing more
-// waiting, so a caller may also feed it one line at a time and read each answer.
-//
-// The input is taken from the stream's buffer in chunks of what is waiting, and the answers are
-// written in blocks. A line of the common words (CaseWordsReader::readPlainLine) is read without
-// the command-line parser; every other line goes through it. One request and one results window
-// serve every line, each brought first to what a fresh one holds.
-void runBatch(std::istream& in, std::ostream& out, CaseWordsReader& reader,
-              const NumberFormat& format);
+// The answer nasibar-report --batch writes for `line` (without its line end; one "\r" at the end
+// of the line is dropped, as the batch drops it before "\n"): one JSON object, the outcome as
+// --json writes it, or {"error": ...} for a line that cannot be read. Empty for a line without
+// words, which gets no answer. The line is computed on a fresh case record and results window
+// with `format`, unless its own --decimal-separator overrides it.
+std::string batchLineAnswer(std::string_view line, const NumberFormat& format = NumberFormat{});
+
+// Reads `in` to its end, one line after another (a line ends at "\n"; the last one needs none),
+// and writes batchLineAnswer of each line that has words, and "\n", to `out`. `out` is flushed
+// whenever `in` has nothing more waiting before a line is read, so a caller may also feed it one
+// line at a time and read each answer.
+void runBatch(std::istream& in, std::ostream& out, const NumberFormat& format);
 
 }  // namespace nasibar::tools

@@ -1,127 +1,280 @@
 #include "tools/case_words.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <string_view>
+#include <vector>
 
 #include "core/heir_catalogue.h"
-
-// Where the processor has SSE2, sixteen bytes are looked at in one step; NASIBAR_PORTABLE_BYTES
-// keeps to one byte at a time, as elsewhere, so that the tests can check both ways here.
-#if defined(__SSE2__) && !defined(NASIBAR_PORTABLE_BYTES)
-#include <emmintrin.h>
-#endif
 
 namespace nasibar::tools {
 
 namespace {
 
-std::string quoted(const QString& word) {
-    return "'" + word.toStdString() + "'";
+// The length of the well-formed UTF-8 character at the start of `bytes`, or 0 when its bytes do
+// not make one: the lead byte C2 to F4, then continuation bytes 80 to BF, the second byte narrowed
+// after E0 (no overlong form), ED (no surrogate), F0 (no overlong form) and F4 (nothing above
+// U+10FFFF).
+std::size_t characterLength(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+        secondHigh = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondLow = lead == 0xF0 ? 0x90 : 0x80;
+        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || byte(1) < secondLow || byte(1) > secondHigh) {
+        return 0;
+    }
+    for (std::size_t at = 2; at < length; ++at) {
+        if (byte(at) < 0x80 || byte(at) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+std::string quoted(std::string_view text) {
+    std::string result = "'";
+    result += text;
+    result += '\'';
+    return result;
+}
+
+// The options of the command line.
+enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help };
+
+struct OptionRow {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+};
+
+constexpr OptionRow optionRows[] = {
+    {"estate", Option::Estate, true}, {"decimal-separator", Option::DecimalSeparator, true},
+    {"json", Option::Json, false},    {"batch", Option::Batch, false},
+    {"count", Option::Count, true},   {"help", Option::Help, false},
+};
+
+const OptionRow* optionNamed(std::string_view name) {
+    for (const auto& row : optionRows) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// The words sorted into options and positional words, the values pointing into the words.
+struct SortedWords {
+    std::optional<std::string_view> estate;     // the last value
+    std::optional<std::string_view> separator;  // the last value
+    std::vector<std::string_view> counts;       // every value, in order
+    std::vector<std::string_view> positional;
+    bool json = false;
+    bool batch = false;
+    bool help = false;
+
+    std::string fault;                 // the last fault of an option's value
+    std::vector<std::string> unknown;  // the unknown option names, in the order found
+
+    // The message of the faults, empty when there is none.
+    std::string message() const {
+        if (!fault.empty()) {
+            return fault;
+        }
+        if (unknown.size() == 1) {
+            return "Unknown option '" + unknown.front() + "'.";
+        }
+        if (unknown.empty()) {
+            return {};
+        }
+        std::string text = "Unknown options: " + unknown.front();
+        for (std::size_t i = 1; i < unknown.size(); ++i) {
+            text += ", " + unknown[i];
+        }
+        return text + ".";
+    }
+};
+
+// The letters of "-abc", each an option name. A name is one unit of UTF-16, the form the command
+// line's text had: a character beyond U+FFFF is two halves of a pair, each of which became "?" in
+// UTF-8.
+void addLetterNames(std::string_view letters, std::vector<std::string>& names) {
+    while (!letters.empty()) {
+        const auto lead = static_cast<unsigned char>(letters.front());
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length == 4) {
+            names.emplace_back("?");
+            names.emplace_back("?");
+        } else {
+            names.emplace_back(letters.substr(0, length));
+        }
+        letters.remove_prefix(std::min(length, letters.size()));
+    }
+}
+
+SortedWords sortWords(std::span<const std::string> words) {
+    SortedWords sorted;
+    bool onlyPositional = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (onlyPositional || !word.starts_with('-') || word == "-") {
+            sorted.positional.push_back(word);
+            continue;
+        }
+        if (!word.starts_with("--")) {
+            addLetterNames(word.substr(1), sorted.unknown);
+            continue;
+        }
+        if (word == "--") {
+            onlyPositional = true;
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string_view name =
+            word.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
+        const OptionRow* row = optionNamed(name);
+        if (row == nullptr) {
+            sorted.unknown.emplace_back(name);
+            continue;
+        }
+        std::string_view value;
+        if (!row->takesValue) {
+            if (equals != std::string_view::npos) {
+                sorted.fault =
+                    "Unexpected value after '" + std::string(word.substr(0, equals)) + "'.";
+                continue;
+            }
+        } else if (equals != std::string_view::npos) {
+            value = word.substr(equals + 1);
+        } else if (i + 1 < words.size()) {
+            value = words[++i];
+        } else {
+            sorted.fault = "Missing value after '" + std::string(word) + "'.";
+            continue;
+        }
+        switch (row->option) {
+            case Option::Estate:
+                sorted.estate = value;
+                break;
+            case Option::DecimalSeparator:
+                sorted.separator = value;
+                break;
+            case Option::Count:
+                sorted.counts.push_back(value);
+                break;
+            case Option::Json:
+                sorted.json = true;
+                break;
+            case Option::Batch:
+                sorted.batch = true;
+                break;
+            case Option::Help:
+                sorted.help = true;
+                break;
+        }
+    }
+    return sorted;
 }
 
 // A word KIND or KIND=TEXT: the class it names and, after the first '=', the count text.
 struct ClassWord {
     HeirKind kind;
-    std::optional<std::string> count;
+    std::optional<std::string_view> count;
 };
 
-// The class named by `name`, compared without converting the word: the names are ASCII.
-std::optional<HeirKind> classNamed(QStringView name) {
-    for (const auto& row : heirCatalogue) {
-        if (name == QLatin1StringView(row.name.data(), static_cast<qsizetype>(row.name.size()))) {
-            return row.kind;
-        }
-    }
-    return std::nullopt;
-}
-
 // `prefix` goes before the word in an error: "--count " for the value of that option.
-std::variant<ClassWord, WordsError> readClassWord(const QString& word, QLatin1StringView prefix) {
-    const qsizetype equals = word.indexOf(u'=');
-    const QStringView name = QStringView(word).left(equals < 0 ? word.size() : equals);
-    const std::optional<HeirKind> kind = classNamed(name);
+std::variant<ClassWord, WordsError> readClassWord(std::string_view word, std::string_view prefix) {
+    const std::size_t equals = word.find('=');
+    const std::string_view name = word.substr(0, equals);
+    const std::optional<HeirKind> kind = heirKindNamed(name);
     if (!kind) {
-        return WordsError{quoted(prefix + word) + ": unknown heir class"};
+        return WordsError{quoted(std::string(prefix) + std::string(word)) + ": unknown heir class"};
     }
-    if (equals < 0) {
+    if (equals == std::string_view::npos) {
         return ClassWord{*kind, std::nullopt};
     }
     if (!catalogueRow(*kind).hasCountBox()) {
-        return WordsError{quoted(prefix + word) + ": " + name.toString().toStdString() +
-                          " has no count box"};
+        return WordsError{quoted(std::string(prefix) + std::string(word)) + ": " +
+                          std::string(name) + " has no count box"};
     }
-    return ClassWord{*kind, QStringView(word).mid(equals + 1).toUtf8().toStdString()};
+    return ClassWord{*kind, word.substr(equals + 1)};
+}
+
+// The number of characters of UTF-8 text: the bytes that do not continue a character.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return count;
 }
 
 }  // namespace
 
-CaseWordsReader::CaseWordsReader()
-    : estate_(QStringLiteral("estate"), QStringLiteral("The text of the estate box."),
-              QStringLiteral("TEXT")),
-      decimalSeparator_(QStringLiteral("decimal-separator"),
-                        QStringLiteral("The decimal separator of the numbers on the report."),
-                        QStringLiteral("C")),
-      json_(QStringLiteral("json"), QStringLiteral("Print one JSON object.")),
-      batch_(QStringLiteral("batch"), QStringLiteral("Read one case per line on standard input.")),
-      count_(QStringLiteral("count"), QStringLiteral("Type TEXT into the count box of KIND."),
-             QStringLiteral("KIND=TEXT")),
-      help_(QStringLiteral("help"), QStringLiteral("Print the usage.")) {
-    parser_.addOptions({estate_, decimalSeparator_, json_, batch_, count_, help_});
-    arguments_.reserve(32);
+std::string textOfBytes(std::string_view bytes) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    if (bytes.starts_with(byteOrderMark)) {
+        bytes.remove_prefix(byteOrderMark.size());
+    }
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t length = characterLength(bytes);
+        if (length == 0) {
+            text += replacement;
+            bytes.remove_prefix(1);
+        } else {
+            text += bytes.substr(0, length);
+            bytes.remove_prefix(length);
+        }
+    }
+    return text;
 }
 
-std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& words) {
-    arguments_.clear();
-    arguments_.append(QStringLiteral("nasibar-report"));
-    arguments_.append(words);
-    if (!parser_.parse(arguments_)) {
-        return WordsError{parser_.errorText().toStdString()};
+std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string> words) {
+    const SortedWords sorted = sortWords(words);
+    if (std::string message = sorted.message(); !message.empty()) {
+        return WordsError{std::move(message)};
     }
 
-    // One pass over the options found; their values are looked up only when they were given.
     CaseRequest request;
-    bool hasEstate = false;
-    bool hasSeparator = false;
-    bool hasCount = false;
-    for (const QString& name : parser_.optionNames()) {
-        if (name == u"estate") {
-            hasEstate = true;
-        } else if (name == u"count") {
-            hasCount = true;
-        } else if (name == u"decimal-separator") {
-            hasSeparator = true;
-        } else if (name == u"json") {
-            request.json = true;
-        } else if (name == u"batch") {
-            request.batch = true;
-        } else if (name == u"help") {
-            request.help = true;
-        }
-    }
+    request.json = sorted.json;
+    request.batch = sorted.batch;
+    request.help = sorted.help;
 
-    if (hasSeparator) {
-        const QString separator = parser_.value(decimalSeparator_);
-        if (separator.toUcs4().size() != 1) {
-            return WordsError{quoted("--decimal-separator " + separator) +
+    if (sorted.separator) {
+        if (characterCount(*sorted.separator) != 1) {
+            return WordsError{quoted("--decimal-separator " + std::string(*sorted.separator)) +
                               ": the separator must be one character"};
         }
-        request.decimalSeparator = separator.toStdString();
+        request.decimalSeparator = std::string(*sorted.separator);
     }
 
-    if (hasEstate) {
-        request.input.estate = parser_.value(estate_).toStdString();
+    if (sorted.estate) {
+        request.input.estate = *sorted.estate;
         request.hasCaseWords = true;
     }
 
-    for (const QString& value : hasCount ? parser_.values(count_) : QStringList{}) {
-        if (!value.contains(u'=')) {
-            return WordsError{quoted("--count " + value) + ": expected KIND=TEXT"};
+    for (const std::string_view value : sorted.counts) {
+        if (value.find('=') == std::string_view::npos) {
+            return WordsError{quoted("--count " + std::string(value)) + ": expected KIND=TEXT"};
         }
-        auto word = readClassWord(value, QLatin1StringView("--count "));
+        auto word = readClassWord(value, "--count ");
         if (auto* error = std::get_if<WordsError>(&word)) {
             return std::move(*error);
         }
@@ -130,8 +283,8 @@ std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& w
         request.hasCaseWords = true;
     }
 
-    for (const QString& positional : parser_.positionalArguments()) {
-        auto word = readClassWord(positional, QLatin1StringView());
+    for (const std::string_view positional : sorted.positional) {
+        auto word = readClassWord(positional, "");
         if (auto* error = std::get_if<WordsError>(&word)) {
             return std::move(*error);
         }
@@ -152,272 +305,7 @@ std::variant<CaseRequest, WordsError> CaseWordsReader::read(const QStringList& w
     return request;
 }
 
-namespace {
-
-// The words of a plain line, where it has no more than `maxWords` of them.
-struct PlainWords {
-    static constexpr std::size_t maxWords = 96;
-    std::array<std::string_view, maxWords> items;
-    std::size_t count = 0;
-};
-
-// A group of up to 64 bytes of a line: which are blanks (as batchLineWords has them: the space and
-// TAB to CR), and whether any of them makes the line unusual (a byte above ASCII, a double quote).
-// Bits beyond the line are blanks.
-struct ByteGroup {
-    std::uint64_t blanks = 0;
-    bool unusual = false;
-};
-
-ByteGroup byteGroup(const char* bytes, std::size_t size) {
-    ByteGroup group;
-#if defined(__SSE2__) && !defined(NASIBAR_PORTABLE_BYTES)
-    char padded[64];
-    if (size < 64) {
-        std::memset(padded, ' ', sizeof padded);
-        std::memcpy(padded, bytes, size);
-        bytes = padded;
-    }
-    const auto all = [](char c) { return _mm_set1_epi8(c); };
-    unsigned unusual = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
-        // TAB to CR: b - 9 below 5, as unsigned bytes
-        const __m128i control = _mm_sub_epi8(b, all('\t'));
-        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, all(' ')),
-                                           _mm_cmpeq_epi8(_mm_min_epu8(control, all(4)), control));
-        group.blanks |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(blank)))
-                        << (16 * i);
-        unusual |= static_cast<unsigned>(_mm_movemask_epi8(b)) |
-                   static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, all('"'))));
-    }
-    group.unusual = unusual != 0;
-#else
-    group.blanks = size == 64 ? 0 : ~std::uint64_t{0} << size;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        group.blanks |= static_cast<std::uint64_t>(c == ' ' || (c >= '\t' && c <= '\r')) << i;
-        group.unusual |= static_cast<unsigned char>(c) >= 0x80 || c == '"';
-    }
-#endif
-    return group;
-}
-
-// The words of `line` as batchLineWords splits a line of ASCII without a double quote; false for
-// any other line, or one of more words than `words` holds.
-bool splitPlain(std::string_view line, PlainWords& words) {
-    words.count = 0;
-    bool inWord = false;
-    std::size_t wordStart = 0;
-    std::uint64_t previousWord = 0;  // the last byte of the previous group was in a word
-    for (std::size_t base = 0; base < line.size(); base += 64) {
-        const ByteGroup group =
-            byteGroup(line.data() + base, std::min<std::size_t>(64, line.size() - base));
-        if (group.unusual) {
-            return false;
-        }
-        const std::uint64_t inWords = ~group.blanks;
-        // Every bit where a word begins or ends.
-        for (std::uint64_t changes = inWords ^ ((inWords << 1) | previousWord); changes != 0;
-             changes &= changes - 1) {
-            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(changes));
-            if (!inWord) {
-                wordStart = at;
-            } else if (words.count == words.items.size()) {
-                return false;
-            } else {
-                words.items[words.count++] = line.substr(wordStart, at - wordStart);
-            }
-            inWord = !inWord;
-        }
-        previousWord = inWords >> 63;
-    }
-    if (inWord) {
-        if (words.count == words.items.size()) {
-            return false;
-        }
-        words.items[words.count++] = line.substr(wordStart);
-    }
-    return true;
-}
-
-// The classes by their names: a table of open addressing over a hash of the name's length and its
-// first and last letters.
-constexpr std::size_t nameSlots = 64;
-
-constexpr std::size_t nameSlot(std::string_view name) {
-    return (name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 +
-            static_cast<unsigned char>(name.back())) %
-           nameSlots;
-}
-
-constexpr std::array<signed char, nameSlots> nameTable = [] {
-    std::array<signed char, nameSlots> table{};
-    table.fill(-1);
-    for (std::size_t i = 0; i < heirCatalogue.size(); ++i) {
-        std::size_t slot = nameSlot(heirCatalogue[i].name);
-        while (table[slot] >= 0) {
-            slot = (slot + 1) % nameSlots;
-        }
-        table[slot] = static_cast<signed char>(i);
-    }
-    return table;
-}();
-
-// Whether two texts of the same length hold the same bytes: compared eight, four or one at a time
-// (the names are short), the last piece overlapping the one before it.
-bool sameBytes(const char* a, const char* b, std::size_t size) {
-    const auto piece = [](const char* bytes, auto& value) {
-        std::memcpy(&value, bytes, sizeof value);
-        return value;
-    };
-    std::uint64_t x8, y8;
-    std::uint32_t x4, y4;
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            if (piece(a + i, x8) != piece(b + i, y8)) {
-                return false;
-            }
-        }
-        return piece(a + size - 8, x8) == piece(b + size - 8, y8);
-    }
-    if (size >= 4) {
-        return piece(a, x4) == piece(b, y4) && piece(a + size - 4, x4) == piece(b + size - 4, y4);
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The class named by `name`, or nothing.
-std::optional<HeirKind> plainClassNamed(std::string_view name) {
-    if (name.empty()) {
-        return std::nullopt;
-    }
-    for (std::size_t slot = nameSlot(name); nameTable[slot] >= 0; slot = (slot + 1) % nameSlots) {
-        const auto& row = heirCatalogue[static_cast<std::size_t>(nameTable[slot])];
-        if (row.name.size() == name.size() &&
-            sameBytes(row.name.data(), name.data(), name.size())) {
-            return row.kind;
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-CaseWordsReader::LineWords CaseWordsReader::readPlainLine(std::string_view line,
-                                                          CaseRequest& request) {
-    thread_local PlainWords words;
-    if (!splitPlain(line, words)) {
-        return LineWords::Unusual;
-    }
-    if (words.count == 0) {
-        return LineWords::Blank;
-    }
-
-    request.input.present = {};
-    for (std::string& count : request.input.count) {
-        count.clear();
-    }
-    request.input.estate.clear();
-    request.decimalSeparator.reset();
-    request.json = false;
-    request.batch = false;
-    request.help = false;
-    request.hasCaseWords = false;
-
-    // The options first: every --count is typed before the positional words.
-    bool positional = false;
-    for (std::size_t i = 0; i < words.count; ++i) {
-        const std::string_view word = words.items[i];
-        if (word[0] != '-') {
-            positional = true;
-            continue;
-        }
-        if (word.size() < 2 || word[1] != '-') {
-            return LineWords::Unusual;  // "-" and the short options
-        }
-        std::string_view name = word.substr(2);
-        std::optional<std::string_view> value;
-        if (const auto equals = name.find('='); equals != std::string_view::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        if (name == "json") {
-            if (value) {
-                return LineWords::Unusual;
-            }
-            request.json = true;
-            continue;
-        }
-        if (name != "estate" && name != "count" && name != "decimal-separator") {
-            return LineWords::Unusual;  // --batch, --help, unknown options, "--"
-        }
-        if (!value) {
-            if (++i == words.count || words.items[i][0] == '-') {
-                return LineWords::Unusual;
-            }
-            value = words.items[i];
-            words.items[i] = {};  // a value, not a positional word
-        }
-        if (name == "estate") {
-            request.input.estate = *value;
-            request.hasCaseWords = true;
-        } else if (name == "decimal-separator") {
-            if (value->size() != 1) {
-                return LineWords::Unusual;
-            }
-            request.decimalSeparator = std::string(*value);
-        } else {
-            const auto equals = value->find('=');
-            if (equals == std::string_view::npos) {
-                return LineWords::Unusual;
-            }
-            const std::optional<HeirKind> kind = plainClassNamed(value->substr(0, equals));
-            if (!kind || !catalogueRow(*kind).hasCountBox()) {
-                return LineWords::Unusual;
-            }
-            request.input.count[*kind] = value->substr(equals + 1);
-            request.hasCaseWords = true;
-        }
-    }
-    if (!positional) {
-        return LineWords::Read;
-    }
-
-    for (std::size_t i = 0; i < words.count; ++i) {
-        const std::string_view word = words.items[i];
-        if (word.empty() || word[0] == '-') {
-            continue;
-        }
-        const auto equals = word.find('=');
-        const std::optional<HeirKind> kind = plainClassNamed(word.substr(0, equals));
-        if (!kind) {
-            return LineWords::Unusual;
-        }
-        const HeirKind otherSpouse = *kind == HeirKind::Husband ? HeirKind::Wife
-                                     : *kind == HeirKind::Wife  ? HeirKind::Husband
-                                                                : *kind;
-        if (otherSpouse != *kind && request.input.present[otherSpouse]) {
-            return LineWords::Unusual;
-        }
-        request.input.present[*kind] = true;
-        if (equals != std::string_view::npos) {
-            if (!catalogueRow(*kind).hasCountBox()) {
-                return LineWords::Unusual;
-            }
-            request.input.count[*kind] = word.substr(equals + 1);
-        }
-        request.hasCaseWords = true;
-    }
-    return LineWords::Read;
-}
-
-std::string CaseWordsReader::usage() {
+std::string usage() {
     std::string text =
         "Usage: nasibar-report [--estate TEXT] [--decimal-separator C] [--json] [--batch]\n"
         "                      [--count KIND=TEXT]... [KIND | KIND=TEXT]...\n"

@@ -1,10 +1,8 @@
 // The words of one case for nasibar-report: the command line, or one line of a batch.
 #pragma once
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QStringList>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,51 +26,35 @@ struct WordsError {
     std::string message;
 };
 
-// Reads the words of a case:
-//   [--estate TEXT] [--decimal-separator C] [--json] [--batch] [--count KIND=TEXT]...
+// Bytes as the program takes them for text: a byte-order mark at the very start is dropped, and
+// every byte that is not part of a well-formed UTF-8 character (overlong forms, surrogates and
+// code points above U+10FFFF are not) becomes U+FFFD, one for each such byte. The program has
+// always read its words so; the result is valid UTF-8. The command line's words are read so one
+// by one, a batch line as a whole before it is split.
+std::string textOfBytes(std::string_view bytes);
+
+// Reads the words of a case, in UTF-8 (as textOfBytes gives them):
+//   [--estate TEXT] [--decimal-separator C] [--json] [--batch] [--help] [--count KIND=TEXT]...
 //   [KIND | KIND=TEXT]...
+//
+// The options: "--NAME" or "--NAME=VALUE", NAME being the text up to the first '='. An option that
+// takes a value (estate, decimal-separator, count) takes the text after '=', or else the next word,
+// whatever it is; the others take none. Options and positional words may come in any order; after
+// a bare "--" every word is positional, and so is a lone "-". A word of one dash and more is a row
+// of one-letter options, none of which exists. A repeated option keeps its last value; every
+// --count is kept, in order.
+//
 // A positional KIND turns its presence control on; KIND=TEXT also types TEXT into its count box;
 // --count KIND=TEXT types into the count box only. The texts go into the input as given: the
 // checks of the calculation judge them. Every --count is typed before the positional words, and
 // the last text typed into a box stays there.
 //
-// One reader serves any number of cases; it keeps nothing of one case for the next.
-class CaseWordsReader {
-  public:
-    CaseWordsReader();
+// The first fault found is the error, in this order: the options (an option without its value, a
+// value after an option that takes none, unknown options), the separator (one character), each
+// --count, then each positional word (an unknown class, a count for a class without a count box,
+// both spouses).
+std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string> words);
 
-    // `words` without the program's name.
-    std::variant<CaseRequest, WordsError> read(const QStringList& words);
-
-    static std::string usage();
-
-    // What readPlainLine made of a line.
-    enum class LineWords {
-        Read,     // `request` holds what read() gives for the line's words
-        Blank,    // the line has no words
-        Unusual,  // the parser must judge the line: `request` holds nothing of use
-    };
-
-    // The common words of a batch line read directly, without the parser, when the line is plain
-    // (ASCII, no double quote, at most 96 words) and every word is one of
-    //   --estate TEXT, --estate=TEXT, --count KIND=TEXT, --count=KIND=TEXT, --json,
-    //   --decimal-separator C, --decimal-separator=C (C one character), KIND, KIND=TEXT
-    // where a value in the next word does not begin with '-', KIND names a class (with a count
-    // box when TEXT is given) and the two spouses are not both positional. The result is then
-    // exactly what read() gives for the words the line splits into (batchLineWords). Any other
-    // line, and every line read() would refuse, is Unusual and left to read().
-    // `request` is overwritten in place, so that its storage serves one line after another.
-    static LineWords readPlainLine(std::string_view line, CaseRequest& request);
-
-  private:
-    QCommandLineParser parser_;
-    QCommandLineOption estate_;
-    QCommandLineOption decimalSeparator_;
-    QCommandLineOption json_;
-    QCommandLineOption batch_;
-    QCommandLineOption count_;
-    QCommandLineOption help_;
-    QStringList arguments_;  // the program's name, then the words: reused from case to case
-};
+std::string usage();
 
 }  // namespace nasibar::tools

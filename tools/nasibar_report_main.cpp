@@ -1,10 +1,11 @@
 // nasibar-report: runs the calculate command headless, as on a freshly started program, and
 // prints the content of the results window.
 
-#include <QStringList>
 #include <cstdio>
 #include <iostream>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "report/number_format.h"
 #include "tools/batch.h"
@@ -24,19 +25,18 @@ int main(int argc, char** argv) {
     using namespace nasibar;
     using namespace nasibar::tools;
 
-    QStringList words;
+    std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
-        words.append(QString::fromUtf8(argv[i]));
+        words.push_back(textOfBytes(argv[i]));
     }
 
-    CaseWordsReader reader;
-    auto read = reader.read(words);
+    auto read = readCaseWords(words);
     if (const auto* error = std::get_if<WordsError>(&read)) {
         return malformed(error->message);
     }
     const auto& request = std::get<CaseRequest>(read);
     if (request.help) {
-        std::fputs(CaseWordsReader::usage().c_str(), stdout);
+        std::fputs(usage().c_str(), stdout);
         return 0;
     }
 
@@ -50,13 +50,12 @@ int main(int argc, char** argv) {
         }
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);  // the batch flushes its output itself, when the input runs dry
-        runBatch(std::cin, std::cout, reader, format);
+        runBatch(std::cin, std::cout, format);
         return 0;
     }
 
     const CaseOutcome outcome = calculateFresh(request.input, format);
-    const std::string text =
-        request.json ? std::string(JsonWriter().outcome(outcome)) + '\n' : readableText(outcome);
+    const std::string text = request.json ? outcomeJson(outcome) + '\n' : readableText(outcome);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return outcome.message ? 1 : 0;
 }

@@ -221,6 +221,16 @@ TEST(NasibarReport, MalformedWords) {
     }
 }
 
+// Each word is read as text on its own: a byte-order mark at its start is dropped (and a byte that
+// belongs to no UTF-8 character becomes U+FFFD; QProcess cannot pass such bytes).
+TEST(NasibarReport, WordsReadAsText) {
+    const Finished r = run(words({"--json", "\xef\xbb\xbf--estate", "600", "Husband",
+                                  "\xef\xbb\xbf"
+                                  "FullSister=2"}));
+    EXPECT_EQ(r.exitCode, 0);
+    expectTypical(Json::parse(r.out));
+}
+
 TEST(NasibarReport, HelpPrintsTheUsage) {
     const Finished r = run(words({"--help"}));
     EXPECT_EQ(r.exitCode, 0);
