@@ -1,0 +1,516 @@
+"""The web page in a real browser: the same answers as nasibar-report, the form, the messages,
+the page offline, accessibility and the screenshots. Run by scripts/test-web after
+scripts/build-web (the site in build/web) and scripts/build (build/tools/nasibar-report)."""
+
+import json
+import os
+import random
+import shlex
+import shutil
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import browser  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+AXE = os.path.join(browser.TOP, "web", "node_modules", "axe-core", "axe.min.js")
+SCREENSHOTS = os.environ.get("NASIBAR_WEB_SCREENSHOTS",
+                             os.path.join(browser.TOP, "build", "web-screenshots"))
+
+TYPICAL = "--estate 600 Husband FullSister=2"
+TYPICAL_LINES = [
+    "للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
+    "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 66.666% بالمائة--->399.996دينار",
+]
+
+CLASSES = [
+    "Father", "Mother", "Daughter", "SonsDaughter", "FullSister", "PaternalSister",
+    "MaternalSister", "Grandfather", "PaternalGrandmother", "Son", "SonsSon", "PaternalBrother",
+    "FullBrother", "MaternalBrother", "MaternalGrandmother", "FullBrothersSon",
+    "PaternalBrothersSon", "PaternalUncle", "PaternalUnclesSon",
+]
+WITHOUT_COUNT_BOX = {"Father", "Mother", "Grandfather", "PaternalGrandmother",
+                     "MaternalGrandmother"}
+
+NOTHING_CHOSEN = " لم تقم باختيار أي شيء"
+TICK_THE_BOX = "ضع إشارة في الصندوق"
+ENTER_A_NUMBER = "أدخل رقماً"
+ENTER_THE_ESTATE = "أدخل مقدار التركة"
+WHOLE_NUMBER = "أدخل رقماً صحيحاً"
+TOO_LARGE = "مقدار التركة كبير جداً"
+AT_MOST_FOUR = "أدخل رقماً لا يتجاوز الأربعة"
+
+
+def table_cases():
+    with open(os.path.join(HERE, "cases.txt"), encoding="utf-8") as cases:
+        return [line.rstrip("\n") for line in cases
+                if line.strip() and not line.startswith("#")]
+
+
+def random_cases(seed, count):
+    """Cases as a person might enter them, mostly well formed: an estate, a spouse, some classes
+    with their counts; now and then a count or an estate that a check refuses, a count typed
+    without its tick, a separator, or a malformed word."""
+    rng = random.Random(seed)
+    counts = ["1"] * 6 + ["2"] * 4 + ["3", "4", "7", "10", "99", "0", "05", "", "x", "123"]
+    estates = (["600", "1000", "1200", "1", "7", "999999", "123456789", "100000000000000000"] * 3
+               + ["", "0", "007", "12a", "1" * 320])
+    cases = []
+    for _ in range(count):
+        words = []
+        if rng.random() < 0.97:
+            estate = rng.choice(estates + [str(rng.randint(1, 10 ** rng.randint(1, 12)))])
+            words.append("--estate=" + estate if estate == "" else "--estate " + estate)
+        spouse = rng.random()
+        if spouse < 0.3:
+            words.append("Husband")
+        elif spouse < 0.6:
+            wives = rng.choice(["1", "1", "2", "3", "4", "", "x"])
+            words.append("Wife=" + wives if wives else "Wife")
+        for kind in rng.sample(CLASSES, rng.randint(0, 6)):
+            if kind in WITHOUT_COUNT_BOX:
+                words.append(kind)
+            elif rng.random() < 0.03:
+                words.append("--count " + kind + "=" + rng.choice(counts))
+            else:
+                count = rng.choice(counts + [str(rng.randint(1, 99))])
+                words.append(kind + "=" + count if count else kind)
+        rng.shuffle(words)
+        fault = rng.random()
+        if fault < 0.02:
+            words.append(rng.choice(["Nephew", "Father=2", "--colour red", "--estate", "-v"]))
+        elif fault < 0.04 and "Husband" not in words:
+            words += ["Husband", "Wife=1"]
+        elif fault < 0.08:
+            words.append("--decimal-separator " + rng.choice([",", "،", "٫"]))
+        cases.append(" ".join(words) if words else "--estate 600")
+    return cases
+
+
+def report_batch(lines):
+    """What nasibar-report --batch answers for `lines`, one JSON line each, under the "C" locale
+    (the decimal point a full stop)."""
+    if not os.access(browser.REPORT, os.X_OK):
+        raise unittest.SkipTest("no %s: build it with scripts/build" % browser.REPORT)
+    for line in lines:
+        assert line.strip() and "\n" not in line, "a batch line with words: %r" % line
+    environment = dict(os.environ, LC_ALL="C")
+    run = subprocess.run([browser.REPORT, "--batch"], input="\n".join(lines) + "\n",
+                         capture_output=True, text=True, encoding="utf-8", env=environment,
+                         check=True)
+    answers = run.stdout.split("\n")
+    assert answers[-1] == ""
+    assert len(answers) - 1 == len(lines), "one answer a line"
+    return answers[:-1]
+
+
+def report_command(words):
+    """What nasibar-report --json prints for the words given as its command line."""
+    environment = dict(os.environ, LC_ALL="C")
+    run = subprocess.run([browser.REPORT, "--json", *words], capture_output=True, text=True,
+                         encoding="utf-8", env=environment)
+    assert run.returncode in (0, 1), run.stderr
+    return run.stdout.rstrip("\n")
+
+
+class PageTest(unittest.TestCase):
+    """A browser on a new empty profile for the tests of one class, and the site served."""
+
+    width = 1280
+    height = 900
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = browser.SiteServer()
+        cls.profile = browser.new_profile()
+        cls.driver = browser.start_browser(cls.profile, cls.width, cls.height)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def open(self):
+        browser.open_page(self.driver, self.server.url)
+        # A message box of the browser's own would stop the page: record any instead.
+        self.driver.execute_script(
+            "window.alertsShown = []; window.alert = (text) => window.alertsShown.push(text);")
+
+    def find(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def script(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def message(self):
+        browser.wait_until(self.driver, "document.querySelector('[data-box=\"message\"]')"
+                           ".textContent !== ''")
+        return self.find('[data-box="message"]').text
+
+    def report_lines(self):
+        return [p.text for p in self.driver.find_elements(By.CSS_SELECTOR,
+                                                          '[data-box="report"] p')]
+
+    def enter_typical_case(self):
+        """The typical case typed, ticked and clicked through the form."""
+        self.find('[data-box="estate"]').send_keys("600")
+        self.find('[data-heir="Husband"]').click()
+        self.find('[data-heir="FullSister"]').click()
+        self.find('[data-count="FullSister"]').send_keys("2")
+
+
+class SameAnswersTest(PageTest):
+    def answers(self, lines, separator):
+        return self.script(
+            "return arguments[0].map((line) => Nasibar.answer(line, {decimalSeparator: "
+            "arguments[1]}));", lines, separator)
+
+    def assertSameAnswers(self, lines, expected, answers):
+        for line, want, got in zip(lines, expected, answers):
+            self.assertEqual(got, want, "the case: " + line)
+
+    def test_table_of_cases_as_nasibar_report(self):
+        self.open()
+        lines = table_cases()
+        expected = report_batch(lines)
+        self.assertSameAnswers(lines, expected, self.answers(lines, "."))
+        # The cases nasibar-report reads from its command line give the same object there.
+        for line, want in zip(lines, expected):
+            if '"error"' not in want:
+                self.assertEqual(report_command(shlex.split(line)), want, line)
+        # Nasibar.calculate gives the very object of the JSON line.
+        objects = self.script(
+            "return arguments[0].map((line) => Nasibar.calculate(line, "
+            "{decimalSeparator: '.'}));", lines)
+        for line, want, got in zip(lines, expected, objects):
+            self.assertEqual(got, json.loads(want), line)
+        self.assertIn("error", objects[lines.index("Nephew")])
+
+    def test_random_cases_as_nasibar_report(self):
+        self.open()
+        lines = random_cases(seed=20261225, count=3000)
+        self.assertSameAnswers(lines, report_batch(lines), self.answers(lines, "."))
+        # Another regional separator: as nasibar-report told it first on the line (the line's
+        # own --decimal-separator still wins, as it does there).
+        some = lines[:500]
+        self.assertSameAnswers(some, report_batch(["--decimal-separator , " + line for line in some]),
+                               self.answers(some, ","))
+
+    def test_a_case_without_words_is_a_fresh_program_s(self):
+        self.open()
+        self.assertEqual(self.script("return Nasibar.answer('  ', {decimalSeparator: '.'});"),
+                         report_command([]))
+
+    def test_wrong_arguments_are_refused(self):
+        self.open()
+        for call in ("Nasibar.calculate(42)",
+                     "Nasibar.calculate('Son=1', {decimalSeparator: ', '})",
+                     "Nasibar.calculate('Son=1', {decimalSeparator: ''})"):
+            self.assertEqual(self.script(
+                "try { %s; return 'no error'; } catch (e) { return e.name; }" % call),
+                "TypeError", call)
+
+
+class FormTest(PageTest):
+    def test_typical_case_through_the_form(self):
+        self.open()
+        self.enter_typical_case()
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        self.assertFalse(self.find('[data-view="entry"]').is_displayed())
+        self.assertEqual(self.report_lines(), TYPICAL_LINES)
+        self.assertEqual(self.find('[data-box="base"]').text, "6")
+        self.assertEqual(self.script("return document.querySelector('[data-box=\"awl\"]').value;"),
+                         " وعالت إلى  7")
+        self.assertTrue(self.find('[data-note="awl"]').is_displayed())
+        # The live region reads the results out.
+        browser.wait_until(self.driver, "document.querySelector('[data-box=\"announcer\"]')"
+                           ".textContent.includes('66.666%')")
+        # Back: the entry keeps what was entered; the reset empties it.
+        self.find('[data-action="back"]').click()
+        self.assertEqual(self.find('[data-box="estate"]').get_attribute("value"), "600")
+        self.assertTrue(self.find('[data-heir="FullSister"]').is_selected())
+        self.find('[data-action="reset"]').click()
+        self.assertEqual(self.find('[data-box="estate"]').get_attribute("value"), "")
+        self.assertEqual(self.find('[data-count="FullSister"]').get_attribute("value"), "")
+        for control in self.driver.find_elements(By.CSS_SELECTOR, "[data-heir]"):
+            self.assertFalse(control.is_selected(), control.get_attribute("data-heir"))
+        self.assertEqual(self.script("return window.alertsShown;"), [])
+
+    def test_the_keyboard_alone(self):
+        """Typed and pressed from the keyboard, the estate's Enter calculating."""
+        self.open()
+        estate = self.find('[data-box="estate"]')
+        estate.send_keys("1000")
+        self.find('[data-heir="Mother"]').send_keys(" ")
+        self.find('[data-heir="Father"]').send_keys(" ")
+        estate.send_keys(Keys.ENTER)
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        expected = json.loads(report_batch(["--estate 1000 Mother Father"])[0])
+        self.assertEqual("\r\n" + "\r\n".join(self.report_lines()), expected["report"])
+        self.assertEqual(self.find('[data-box="base"]').text, expected["base"])
+        self.assertFalse(self.find('[data-note="awl"]').is_displayed())
+
+    def test_every_class_from_the_catalogue(self):
+        self.open()
+        catalogue = self.script("return Nasibar.catalogue();")
+        self.assertEqual(len(catalogue), 21)
+        for row in catalogue:
+            control = self.find('[data-heir="%s"]' % row["name"])
+            label = self.find('label[for="%s"]' % control.get_attribute("id"))
+            self.assertEqual(label.get_attribute("textContent"), row["caption"])
+            self.assertEqual(control.get_attribute("type"), "radio" if row["option"] else "checkbox")
+            boxes = self.driver.find_elements(By.CSS_SELECTOR, '[data-count="%s"]' % row["name"])
+            self.assertEqual(len(boxes), 1 if row["countBox"] else 0, row["name"])
+            if boxes:
+                self.assertEqual(boxes[0].get_attribute("maxlength"),
+                                 str(row["countBoxMaxLength"]))
+                self.assertEqual(boxes[0].get_attribute("inputmode"), "numeric")
+
+    def test_spouses_exclude_each_other(self):
+        self.open()
+        self.find('[data-heir="Husband"]').click()
+        self.find('[data-heir="Wife"]').click()
+        self.assertFalse(self.find('[data-heir="Husband"]').is_selected())
+        self.assertTrue(self.find('[data-heir="Wife"]').is_selected())
+
+
+class MessagesTest(PageTest):
+    def calculate_for_message(self):
+        self.find('[data-action="calculate"]').click()
+        message = self.message()
+        self.assertFalse(self.find('[data-view="entry"]').get_attribute("hidden"))
+        return message
+
+    def test_the_checks_messages_in_the_page(self):
+        self.open()
+        estate = self.find('[data-box="estate"]')
+        self.assertEqual(self.calculate_for_message(), NOTHING_CHOSEN.strip())
+        self.find('[data-count="Son"]').send_keys("2")
+        self.assertEqual(self.calculate_for_message(), TICK_THE_BOX)
+        self.find('[data-action="reset"]').click()
+        self.find('[data-heir="Son"]').click()
+        self.assertEqual(self.calculate_for_message(), ENTER_A_NUMBER)
+        self.find('[data-count="Son"]').send_keys("1")
+        self.assertEqual(self.calculate_for_message(), ENTER_THE_ESTATE)
+        estate.send_keys("9" * 400)
+        self.assertEqual(self.calculate_for_message(), TOO_LARGE)
+        # A message shows in the page, never in a message box of the browser's.
+        self.assertEqual(self.script("return window.alertsShown;"), [])
+        self.assertEqual(self.find('[data-box="message"]').get_attribute("role"), "alert")
+
+    def test_the_filters_messages(self):
+        self.open()
+        estate = self.find('[data-box="estate"]')
+        estate.send_keys("6a")
+        self.assertEqual(self.message(), WHOLE_NUMBER)
+        self.assertEqual(estate.get_attribute("value"), "6")
+        estate.send_keys("00")  # passes and clears the message
+        self.assertEqual(self.find('[data-box="message"]').text, "")
+        self.find('[data-heir="Wife"]').click()
+        wives = self.find('[data-count="Wife"]')
+        wives.send_keys("5")
+        self.assertEqual(self.message(), AT_MOST_FOUR)
+        self.assertEqual(wives.get_attribute("value"), "")
+        wives.send_keys("3")
+        self.assertEqual(wives.get_attribute("value"), "3")
+        # The change filter: a count that would begin with 0 is refused and the box emptied.
+        son = self.find('[data-count="Son"]')
+        son.send_keys("0")
+        self.assertEqual(self.message(), WHOLE_NUMBER)
+        self.assertEqual(son.get_attribute("value"), "")
+        son.send_keys("12")
+        self.assertEqual(son.get_attribute("value"), "12")  # at most two characters
+
+    def paste(self, selector, text):
+        """`text` pasted into the box from the clipboard, with the keyboard."""
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.script("return navigator.clipboard.writeText(arguments[0]);", text)
+        box = self.find(selector)
+        box.click()
+        box.send_keys(Keys.END)
+        box.send_keys(Keys.CONTROL, "v")
+
+    def test_pasted_text_is_judged_by_the_checks(self):
+        self.open()
+        self.paste('[data-box="estate"]', "12a")
+        self.assertEqual(self.find('[data-box="estate"]').get_attribute("value"), "12a")
+        self.find('[data-heir="Son"]').click()
+        self.paste('[data-count="Son"]', "1")
+        self.assertEqual(self.calculate_for_message(), WHOLE_NUMBER)
+        self.script("document.querySelector('[data-box=\"estate\"]').value = '';")
+        self.paste('[data-box="estate"]', "600")
+        self.paste('[data-count="Son"]', "x")
+        self.assertEqual(self.find('[data-count="Son"]').get_attribute("value"), "1x")
+        self.assertEqual(self.calculate_for_message(), WHOLE_NUMBER)
+        # The change filter judges a paste as well.
+        self.script("document.querySelector('[data-count=\"Son\"]').value = '';")
+        self.paste('[data-count="Son"]', "07")
+        self.assertEqual(self.message(), WHOLE_NUMBER)
+        self.assertEqual(self.find('[data-count="Son"]').get_attribute("value"), "")
+
+
+class OfflineTest(unittest.TestCase):
+    def test_the_page_works_again_offline_after_a_restart(self):
+        profile = browser.new_profile()
+        server = browser.SiteServer()
+        url = server.url
+        try:
+            driver = browser.start_browser(profile)
+            try:
+                browser.open_page(driver, url)
+                # The service worker has kept every file of the page.
+                kept = driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    navigator.serviceWorker.ready
+                        .then(() => caches.keys())
+                        .then((names) => caches.open(names.find((n) => n.startsWith('nasibar-'))))
+                        .then((cache) => cache.keys())
+                        .then((requests) => done(requests.map((r) => new URL(r.url).pathname)));
+                """)
+                for path in ("/", "/nasibar-engine.js", "/nasibar-engine.wasm", "/page.js",
+                             "/style.css", "/manifest.webmanifest", "/nasibar.svg"):
+                    self.assertIn(path, kept)
+            finally:
+                driver.quit()
+        finally:
+            server.stop()
+        # The server is gone, the browser starts again on the same profile.
+        driver = browser.start_browser(profile)
+        try:
+            browser.open_page(driver, url)
+            driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("600")
+            driver.find_element(By.CSS_SELECTOR, '[data-heir="Husband"]').click()
+            driver.find_element(By.CSS_SELECTOR, '[data-heir="FullSister"]').click()
+            driver.find_element(By.CSS_SELECTOR, '[data-count="FullSister"]').send_keys("2")
+            driver.find_element(By.CSS_SELECTOR, '[data-action="calculate"]').click()
+            browser.wait_until(driver, "document.querySelectorAll('[data-box=\"report\"] p')"
+                               ".length === 2")
+            lines = [p.text for p in driver.find_elements(By.CSS_SELECTOR,
+                                                          '[data-box="report"] p')]
+            self.assertEqual(lines, TYPICAL_LINES)
+        finally:
+            driver.quit()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+class AccessibilityTest(PageTest):
+    def serious_violations(self):
+        with open(AXE, encoding="utf-8") as axe:
+            self.script(axe.read())
+        found = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            axe.run(document).then((results) => done(results.violations
+                .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+                .map((v) => v.id + ': ' + v.help + ' ' +
+                            v.nodes.map((n) => n.target.join(' ')).join(', '))));
+        """)
+        return found
+
+    def test_no_serious_violation_in_either_view(self):
+        self.open()
+        self.assertEqual(self.serious_violations(), [], "the empty entry view")
+        self.find('[data-action="calculate"]').click()
+        self.message()
+        self.assertEqual(self.serious_violations(), [], "the entry view with a message")
+        self.enter_typical_case()
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        self.assertEqual(self.serious_violations(), [], "the results view")
+
+    def test_every_control_is_labelled(self):
+        self.open()
+        unnamed = self.script("""
+            return [...document.querySelectorAll('input, button, output')]
+                .filter((c) => c.labels === undefined || c.labels.length === 0)
+                .filter((c) => !(c.getAttribute('aria-label') || c.getAttribute('aria-labelledby')
+                                 || (c.tagName === 'BUTTON' && c.textContent.trim())))
+                .map((c) => c.outerHTML);
+        """)
+        self.assertEqual(unnamed, [])
+        self.assertEqual(self.find('[data-count="FullSister"]').accessible_name, "العدد، أخت شقيقة")
+
+    def test_the_keyboard_reaches_everything_in_reading_order(self):
+        """Tab goes through every control of the entry view in the order of reading: right to
+        left along a row of the grid, the rows from the top."""
+        self.open()
+        self.find('[data-box="estate"]').click()
+        visited = []
+        for _ in range(60):
+            visited.append(self.script("""
+                const c = document.activeElement, r = c.getBoundingClientRect();
+                return {key: c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action,
+                        top: r.top + window.scrollY, right: r.right, bottom: r.bottom + window.scrollY};
+            """))
+            if visited[-1]["key"] == "reset":
+                break
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        keys = [v["key"] for v in visited]
+        # The radio buttons are one stop; every other control is one.
+        expected = self.script("""
+            return [...document.querySelectorAll('[data-view="entry"] input, [data-view="entry"] button')]
+                .filter((c) => c.dataset.heir !== 'Wife')
+                .map((c) => c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action);
+        """)
+        self.assertEqual(keys, expected)
+        for before, after in zip(visited, visited[1:]):
+            same_row = after["top"] < before["bottom"]
+            if same_row:
+                self.assertLess(after["right"], before["right"] + 1, (before, after))
+            else:
+                self.assertGreaterEqual(after["top"], before["top"], (before, after))
+
+
+class ScreenshotsTest(unittest.TestCase):
+    """The entry view and the results view at a phone's width and at a desktop's, into
+    NASIBAR_WEB_SCREENSHOTS (build/web-screenshots unless told; docs/screenshots/web for the
+    README). At both widths nothing runs past the window's edge."""
+
+    def shots(self, width, height):
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        server = browser.SiteServer()
+        profile = browser.new_profile()
+        driver = browser.start_browser(profile, width, height)
+        try:
+            browser.open_page(driver, server.url)
+            fits = "document.documentElement.scrollWidth <= document.documentElement.clientWidth"
+            self.assertTrue(driver.execute_script("return " + fits), "entry view at %d" % width)
+            driver.save_screenshot(os.path.join(SCREENSHOTS, "entry-%d.png" % width))
+            driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("600")
+            driver.find_element(By.CSS_SELECTOR, '[data-heir="Husband"]').click()
+            driver.find_element(By.CSS_SELECTOR, '[data-heir="FullSister"]').click()
+            driver.find_element(By.CSS_SELECTOR, '[data-count="FullSister"]').send_keys("2")
+            driver.execute_script("window.scrollTo(0, 0)")
+            driver.save_screenshot(os.path.join(SCREENSHOTS, "entry-typical-case-%d.png" % width))
+            driver.find_element(By.CSS_SELECTOR, '[data-action="calculate"]').click()
+            browser.wait_until(driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+            self.assertTrue(driver.execute_script("return " + fits), "results view at %d" % width)
+            driver.execute_script("document.activeElement.blur()")
+            driver.save_screenshot(os.path.join(SCREENSHOTS, "results-typical-case-%d.png" % width))
+            driver.find_element(By.CSS_SELECTOR, '[data-action="back"]').click()
+            driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("x")
+            browser.wait_until(driver, "document.querySelector('[data-box=\"message\"]')"
+                               ".textContent !== ''")
+            driver.save_screenshot(os.path.join(SCREENSHOTS, "entry-message-%d.png" % width))
+        finally:
+            driver.quit()
+            server.stop()
+            shutil.rmtree(profile, ignore_errors=True)
+
+    def test_phone_width(self):
+        self.shots(360, 780)
+
+    def test_desktop_width(self):
+        self.shots(1280, 900)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
