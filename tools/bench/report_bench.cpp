@@ -7,8 +7,8 @@
 // calculateAndReport is the calculate command alone on the mix of case_generator.h: the entry
 // window's input already read, one case record and one results record kept from case to case, as
 // in the running program; its time is the time of one case. calculateFresh builds a new record
-// and results for every case, as nasibar-report does for each line. The stages (readPlainLine,
-// splitWords, readWords, writeJson) show where a batch line's time goes; wholeBatch is runBatch in
+// and results for every case, as nasibar-report does for each line. The stages (splitWords,
+// readWords, writeJson) show where the rest of a batch line's time goes; wholeBatch is runBatch in
 // this process; batchProgram runs nasibar-report --batch itself on a file of a million lines.
 
 #include <benchmark/benchmark.h>
@@ -46,12 +46,14 @@ class DiscardingBuffer : public std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+std::vector<std::string> wordsOf(const std::string& line) {
+    return std::get<std::vector<std::string>>(batchLineWords(line));
+}
+
 std::vector<CaseInput> inputsOf(const std::vector<std::string>& lines) {
     std::vector<CaseInput> inputs;
-    CaseWordsReader reader;
     for (const auto& line : lines) {
-        auto read = reader.read(batchLineWords(line));
-        inputs.push_back(std::get<CaseRequest>(read).input);
+        inputs.push_back(std::get<CaseRequest>(readCaseWords(wordsOf(line))).input);
     }
     return inputs;
 }
@@ -105,27 +107,8 @@ void calculateFreshMix(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// The stages of one batch line: a plain line read directly (readPlainLine), or split and read by
-// the parser (splitWords, readWords) as any other line is; its calculation (calculateFresh) and its
-// JSON (writeJson).
-void readPlainLine(benchmark::State& state) {
-    const auto lines = caseMix(mixSize);
-    CaseRequest request;
-    for (const auto& line : lines) {
-        if (CaseWordsReader::readPlainLine(line, request) != CaseWordsReader::LineWords::Read) {
-            state.SkipWithError(("the mix's line \"" + line + "\" is no plain line").c_str());
-            return;
-        }
-    }
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CaseWordsReader::readPlainLine(lines[i], request));
-        benchmark::DoNotOptimize(request.input.estate.data());
-        i = i + 1 == lines.size() ? 0 : i + 1;
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
+// The stages of one batch line: its words split (splitWords) and read (readWords), its
+// calculation (calculateFresh) and its JSON (writeJson).
 void splitWords(benchmark::State& state) {
     const auto lines = caseMix(mixSize);
     std::size_t i = 0;
@@ -137,14 +120,13 @@ void splitWords(benchmark::State& state) {
 }
 
 void readWords(benchmark::State& state) {
-    std::vector<QStringList> words;
+    std::vector<std::vector<std::string>> words;
     for (const auto& line : caseMix(mixSize)) {
-        words.push_back(batchLineWords(line));
+        words.push_back(wordsOf(line));
     }
-    CaseWordsReader reader;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(reader.read(words[i]));
+        benchmark::DoNotOptimize(readCaseWords(words[i]));
         i = i + 1 == words.size() ? 0 : i + 1;
     }
     state.SetItemsProcessed(state.iterations());
@@ -156,10 +138,9 @@ void writeJson(benchmark::State& state) {
     for (const auto& input : inputsOf(caseMix(mixSize))) {
         outcomes.push_back(calculateFresh(input, format));
     }
-    JsonWriter json;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(json.outcome(outcomes[i]));
+        benchmark::DoNotOptimize(outcomeJson(outcomes[i]));
         i = i + 1 == outcomes.size() ? 0 : i + 1;
     }
     state.SetItemsProcessed(state.iterations());
@@ -167,13 +148,12 @@ void writeJson(benchmark::State& state) {
 
 void wholeBatch(benchmark::State& state) {
     const std::string text = caseMixText(batchLines);
-    CaseWordsReader reader;
     const NumberFormat format;
     DiscardingBuffer discard;
     std::ostream out(&discard);
     for (auto _ : state) {
         std::istringstream in(text);
-        runBatch(in, out, reader, format);
+        runBatch(in, out, format);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * batchLines));
 }
@@ -233,7 +213,6 @@ int main(int argc, char** argv) {
             caseMix(group, mixSize));
     }
     benchmark::RegisterBenchmark("calculateFresh", calculateFreshMix);
-    benchmark::RegisterBenchmark("readPlainLine", readPlainLine);
     benchmark::RegisterBenchmark("splitWords", splitWords);
     benchmark::RegisterBenchmark("readWords", readWords);
     benchmark::RegisterBenchmark("writeJson", writeJson);
