@@ -1,21 +1,23 @@
-// Arbitrary bytes as the standard input of nasibar-report --batch: one or more case lines, read
-// as words, computed and written as JSON on a fresh record each. Whatever the bytes, nothing may
-// crash, leak or trip a sanitizer, and the batch's answers, short ways and all, must be exactly
-// those of the plain way: every line split into its words and read by the parser, the case
-// computed on a fresh record, the object written whole by the JSON library. The bytes are given
-// to the batch twice: all waiting at once, as a file, and a few at a time, as a pipe.
+// Arbitrary bytes as the standard input of nasibar-report --batch: one or more case lines, split
+// into words, read, computed and written as JSON on a fresh record each. Whatever the bytes,
+// nothing may crash, leak or trip a sanitizer, and the batch's answers must be exactly those of
+// single commands: every line's words, split by the batch line's splitter, read as a command line
+// by the same reader, and the case computed and written as nasibar-report --json writes it (a
+// line that cannot be split or read answers with the error, and --batch and --help are refused).
+// The bytes are given to the batch twice: all waiting at once, as a file, and a few at a time, as
+// a pipe. Each line's words, quoted again, must also split back into the same words.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "report/number_format.h"
 #include "tools/batch.h"
@@ -24,44 +26,68 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using namespace nasibar;
+using namespace nasibar::tools;
 
-std::string written(const Json& object) {
-    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+void printText(const char* what, std::string_view text) {
+    std::fprintf(stderr, "%s (%zu bytes):\n%.*s\n", what, text.size(),
+                 static_cast<int>(text.size()), text.data());
 }
 
-// The answer to one line the plain way, "\n" included; empty for a line without words.
-std::string plainAnswer(std::string_view line, nasibar::tools::CaseWordsReader& reader,
-                        const nasibar::NumberFormat& format) {
-    using namespace nasibar::tools;
-    const QStringList words = batchLineWords(line);
-    if (words.isEmpty()) {
+// The words in single quotes, a quote inside them written '\'' as a shell script writes it.
+std::string quotedAgain(const std::vector<std::string>& words) {
+    std::string line;
+    for (const auto& word : words) {
+        line += " '";
+        for (const char c : word) {
+            line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        line += '\'';
+    }
+    return line;
+}
+
+// What nasibar-report answers for `words` on its command line with --json, in the batch's form:
+// the object without its line end, a malformed word's message as {"error": ...}.
+std::string commandAnswer(const std::vector<std::string>& words, const NumberFormat& format) {
+    const auto read = readCaseWords(words);
+    if (const auto* error = std::get_if<WordsError>(&read)) {
+        return errorJson(error->message);
+    }
+    const CaseRequest& request = std::get<CaseRequest>(read);
+    if (request.batch) {
+        return errorJson("'--batch': not a word of a batch line");
+    }
+    if (request.help) {
+        return errorJson("'--help': not a word of a batch line");
+    }
+    const NumberFormat own{request.decimalSeparator.value_or(format.decimalSeparator)};
+    return outcomeJson(calculateFresh(request.input, own));
+}
+
+// The answer to one line, "\n" included; empty for a line without words.
+std::string singleAnswer(std::string_view line, const NumberFormat& format) {
+    const auto split = batchLineWords(textOfBytes(line));
+    if (const auto* error = std::get_if<WordsError>(&split)) {
+        return errorJson(error->message) + '\n';
+    }
+    const auto& words = std::get<std::vector<std::string>>(split);
+    if (words.empty()) {
         return {};
     }
-    const auto read = reader.read(words);
-    Json object;
-    if (const auto* error = std::get_if<WordsError>(&read)) {
-        object["error"] = error->message;
-    } else if (const auto& request = std::get<CaseRequest>(read); request.batch) {
-        object["error"] = "'--batch': not a word of a batch line";
-    } else if (request.help) {
-        object["error"] = "'--help': not a word of a batch line";
-    } else {
-        const CaseOutcome outcome = calculateFresh(
-            request.input,
-            request.decimalSeparator ? nasibar::NumberFormat{*request.decimalSeparator} : format);
-        object["message"] = outcome.message ? Json(std::string(*outcome.message)) : Json(nullptr);
-        object["report"] = outcome.results.report;
-        object["base"] = outcome.results.base;
-        object["awl"] = outcome.results.awl;
-        object["awlLabelsVisible"] = outcome.results.awlLabelsVisible;
+    const auto again = batchLineWords(quotedAgain(words));
+    if (!std::holds_alternative<std::vector<std::string>>(again) ||
+        std::get<std::vector<std::string>>(again) != words) {
+        printText("the line", line);
+        printText("quoted again", quotedAgain(words));
+        std::abort();
     }
-    return written(object) + '\n';
+    return commandAnswer(words, format) + '\n';
 }
 
-// Every line of `input` answered the plain way: lines end at "\n", and one "\r" before it goes.
-std::string plainAnswers(std::string_view input, const nasibar::NumberFormat& format) {
-    nasibar::tools::CaseWordsReader reader;
+// Every line of `input` answered as a single command: lines end at "\n", and one "\r" before it
+// goes.
+std::string singleAnswers(std::string_view input, const NumberFormat& format) {
     std::string answers;
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
@@ -70,7 +96,7 @@ std::string plainAnswers(std::string_view input, const nasibar::NumberFormat& fo
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-        answers += plainAnswer(line, reader, format);
+        answers += singleAnswer(line, format);
     }
     return answers;
 }
@@ -83,6 +109,7 @@ class TrickleSource : public std::streambuf {
     explicit TrickleSource(std::string_view text) : text_(text) {}
 
   protected:
+    std::streamsize showmanyc() override { return next_ == text_.size() ? -1 : 0; }
     int_type underflow() override {
         if (gptr() < egptr()) {
             return traits_type::to_int_type(*gptr());
@@ -102,24 +129,18 @@ class TrickleSource : public std::streambuf {
     std::size_t next_ = 0;
 };
 
-std::string batchAnswers(std::istream& in, const nasibar::NumberFormat& format) {
+std::string batchAnswers(std::istream& in, const NumberFormat& format) {
     std::ostringstream out;
-    nasibar::tools::CaseWordsReader reader;
-    nasibar::tools::runBatch(in, out, reader, format);
+    runBatch(in, out, format);
     return std::move(out).str();
-}
-
-void printText(const char* what, std::string_view text) {
-    std::fprintf(stderr, "%s (%zu bytes):\n%.*s\n", what, text.size(),
-                 static_cast<int>(text.size()), text.data());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const nasibar::NumberFormat format{"."};
-    const std::string expected = plainAnswers(input, format);
+    const NumberFormat format{"."};
+    const std::string expected = singleAnswers(input, format);
 
     std::istringstream file{std::string(input)};
     TrickleSource pipeSource(input);
@@ -130,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             printText(in == &file ? "the batch answered the whole input"
                                   : "the batch answered the input in pieces",
                       answers);
-            printText("the plain way answers", expected);
+            printText("single commands answer", expected);
             std::abort();
         }
     }
