@@ -8,6 +8,7 @@
 // pixels, as a high-resolution screen shows them (the toolkit's QT_SCALE_FACTOR).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "calculation/printed_case.h"
+#include "document/case_document.h"
 #include "report/number_format.h"
 #include "ui/application.h"
 #include "ui/message_sink.h"
@@ -65,13 +68,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    nasibar::NumberFormat format{nasibar::systemDecimalSeparator()};
+    const nasibar::NumberFormat format{nasibar::systemDecimalSeparator()};
     nasibar::ui::prepareApplication();
     FailingSink sink;
     nasibar::ui::installMessageSink(&sink);
 
     using nasibar::HeirKind;
-    nasibar::ui::Program program(std::move(format));
+    nasibar::ui::Program program(format);
     program.setQuitAction([] {});
     program.start();
     QApplication::processEvents();
@@ -103,6 +106,33 @@ int main(int argc, char* argv[]) {
     entry.button("Command1")->click();
     QApplication::processEvents();
     ok = save(program.resultsWindow(), folder, "form2-results-typical-case.png") && ok;
+
+    // The document of the typical case, as the print button previews it; scripts/screenshots
+    // turns its page into a picture.
+    {
+        const QString path = folder.filePath(QStringLiteral("document-typical-case.pdf"));
+        const nasibar::PrintedCase printed = nasibar::printedCase(entry.readCaseInput(), format);
+        if (!nasibar::document::writeCasePdf(printed, QDateTime::currentDateTime(), path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ok = false;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
+
+    // A case whose awl box stands beside a base of two digits: a wife, two daughters, the father
+    // and the mother (base 24, increased to 27).
+    program.backFromResults();
+    entry.presenceControl(HeirKind::Wife)->click();
+    entry.countBox(HeirKind::Wife)->setText(QStringLiteral("1"));
+    entry.presenceControl(HeirKind::Daughter)->click();
+    entry.countBox(HeirKind::Daughter)->setText(QStringLiteral("2"));
+    entry.presenceControl(HeirKind::Father)->click();
+    entry.presenceControl(HeirKind::Mother)->click();
+    entry.estateBox()->setText(QStringLiteral("2700"));
+    entry.button("Command1")->click();
+    QApplication::processEvents();
+    ok = save(program.resultsWindow(), folder, "form2-results-awl-case.png") && ok;
 
     nasibar::ui::installMessageSink(nullptr);
     return ok && !sink.failed ? 0 : 1;

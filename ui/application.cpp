@@ -2,31 +2,38 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 #include <QTranslator>
 #include <clocale>
 
+#include "document/fonts.h"
 #include "ui/form.h"
 
 namespace nasibar::ui {
 
-void installFontSubstitutions() {
-    const QString amiri = QStringLiteral("Amiri");
-    const QString naskhUi = QStringLiteral("Noto Naskh Arabic UI");
-    const QString sansUi = QStringLiteral("Noto Sans Arabic UI");
-    const QString dejaVuSans = QStringLiteral("DejaVu Sans");
-    const QString dejaVuSerif = QStringLiteral("DejaVu Serif");
-    QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"), {amiri, naskhUi});
-    QFont::insertSubstitutions(QStringLiteral("DecoType Naskh Extensions"), {amiri, naskhUi});
-    QFont::insertSubstitutions(QStringLiteral("Simplified Arabic"), {naskhUi, dejaVuSerif});
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"), {naskhUi, dejaVuSerif});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {naskhUi, dejaVuSerif});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {sansUi, dejaVuSans});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {sansUi, dejaVuSans});
-    QFont::insertSubstitutions(QStringLiteral("Andalus"),
-                               {QStringLiteral("Cortoba"), QStringLiteral("Noto Kufi Arabic")});
+QIcon programIcon() {
+    // Drawn from the vector file at the sizes window systems ask for, so that no image plug-in
+    // is needed at run time.
+    QSvgRenderer renderer(QStringLiteral(":/icons/invalid.nasibar.nasibar.svg"));
+    QIcon icon;
+    if (!renderer.isValid()) {
+        return icon;
+    }
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void installArabicTranslation() {
@@ -43,7 +50,8 @@ void installArabicTranslation() {
 
 void prepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
-    installFontSubstitutions();
+    document::installFontSubstitutions();
+    QApplication::setWindowIcon(programIcon());
     installArabicTranslation();
     installAccessibleInterfaces();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {

@@ -1,17 +1,19 @@
 // What the program sets up once, before its first window.
 #pragma once
 
-namespace nasibar::ui {
+class QIcon;
 
-// Maps the Windows fonts that the windows name to the Arabic fonts of this system. Without it
-// fontconfig picks fonts that may draw the report's digits as Arabic-Indic ones.
-void installFontSubstitutions();
+namespace nasibar::ui {
 
 // Loads the toolkit's Arabic translation, so that its own buttons and menus read in Arabic.
 void installArabicTranslation();
 
-// The look of every window: right-to-left reading, one widget style, the font substitutions, the
-// Arabic translation of the toolkit's own texts, what screen readers are told of the program's own
+// The program's icon, from the icon file of its desktop entry built into the program.
+QIcon programIcon();
+
+// The look of every window: right-to-left reading, one widget style, the font substitutions
+// (document/fonts.h, shared with the printed document), the program's icon, the Arabic
+// translation of the toolkit's own texts, what screen readers are told of the program's own
 // controls. Also puts the C library's numeric conventions back to "C" (the toolkit takes the
 // user's at start), so the calculation reads numbers the same way as the headless program.
 void prepareApplication();

@@ -59,6 +59,19 @@ bool changeRejected(const QString& text) {
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { changed(text); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { remember(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { remember(); });
+}
+
+void EntryBox::remember() {
+    // Signals of the cursor and the selection that follow a rejected change come after the text
+    // is back; those of the change itself come after textChanged, when the text is already kept.
+    if (text() != kept_) {
+        return;
+    }
+    keptCursor_ = cursorPosition();
+    keptSelectionStart_ = selectionStart();
+    keptSelectionLength_ = selectedText().size();
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
@@ -94,9 +107,24 @@ void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void EntryBox::changed(const QString& text) {
-    if (changeFilter_ && changeRejected(text)) {
-        showMessage(messages::enterAWholeNumber);
-        setText(QString());
+    if (!changeFilter_ || !changeRejected(text)) {
+        kept_ = text;
+        return;
+    }
+    showMessage(messages::enterAWholeNumber);
+    const int cursor = keptCursor_;
+    const int selectionStart = keptSelectionStart_;
+    const int selectionLength = keptSelectionLength_;
+    setText(kept_);
+    if (selectionStart >= 0 && selectionLength > 0) {
+        // The cursor stands at the end of the selection it was at.
+        if (cursor == selectionStart) {
+            setSelection(selectionStart + selectionLength, -selectionLength);
+        } else {
+            setSelection(selectionStart, selectionLength);
+        }
+    } else {
+        setCursorPosition(cursor);
     }
 }
 

@@ -29,13 +29,15 @@ enum class KeyFilter {
 // The message a filter shows for a character it discards, or nothing when the key passes.
 std::optional<std::string_view> keyRejection(KeyFilter filter, char16_t character);
 
-// The change filter's verdict on a box's new text: true when the text is to be rejected (shown
-// the message and emptied). Texts compare by code units: exactly the non-empty texts that sort
-// before "1" are rejected.
+// The change filter's verdict on a box's new text: true when the text is to be rejected (the
+// message shown and the change undone). Texts compare by code units: exactly the non-empty texts
+// that sort before "1" are rejected.
 bool changeRejected(const QString& text);
 
 // A one-line text box with its filters. Typed characters pass the keystroke filter; every change
-// of the text, typed, pasted, dropped or set by the program, passes the change filter.
+// of the text, typed, pasted, dropped or set by the program, passes the change filter, which
+// answers a rejected text by giving the box back the text it held before the change, with the
+// cursor and the selection where they were (deleting the leading "1" of "1000" leaves "1000").
 class EntryBox : public QLineEdit {
   public:
     explicit EntryBox(QWidget* parent);
@@ -50,9 +52,17 @@ class EntryBox : public QLineEdit {
 
   private:
     void changed(const QString& text);
+    void remember();
 
     KeyFilter keyFilter_ = KeyFilter::None;
     bool changeFilter_ = false;
+
+    // The text the box last held, with its cursor and selection: what a rejected change returns
+    // to. The toolkit tells of a change of the text before it tells of the cursor's move.
+    QString kept_;
+    int keptCursor_ = 0;
+    int keptSelectionStart_ = -1;
+    int keptSelectionLength_ = 0;
 };
 
 }  // namespace nasibar::ui

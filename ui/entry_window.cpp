@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "calculation/calculation.h"
+#include "calculation/printed_case.h"
 #include "ui/message_sink.h"
 #include "ui/results_window.h"
 
@@ -187,12 +188,14 @@ CaseInput EntryWindow::readCaseInput() const {
 }
 
 bool EntryWindow::calculate() {
-    if (const auto message = runCalculation(readCaseInput(), state_, results_, format_)) {
+    const CaseInput input = readCaseInput();
+    if (const auto message = runCalculation(input, state_, results_, format_)) {
         showMessage(*message);
         return false;
     }
+    results_.setPrintedCase(printedCase(input, format_));
+    results_.showInPlaceOf(*this);
     hide();
-    results_.showInFront();
     return true;
 }
 

@@ -22,9 +22,10 @@ class EntryWindow final : public Form {
     // The window's input as one calculation sees it.
     CaseInput readCaseInput() const;
 
-    // The calculate command: when the checks pass, this window is hidden and the results window
-    // shown with the results; otherwise the failed check's message is shown and nothing changes.
-    // True when the results were shown.
+    // The calculate command: when the checks pass, the results window is shown in this window's
+    // place with the results (and the document of the case for its print button) and this window
+    // hidden; otherwise the failed check's message is shown and nothing changes. True when the
+    // results were shown.
     bool calculate();
 
     // The reset command: empties every box, unticks every class, clears both option buttons,

@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -25,6 +28,9 @@
 namespace nasibar::ui {
 
 namespace {
+
+// The width of the focus band of a command button, in pixels.
+constexpr int focusBand = 2;
 
 // A picture box: its back colour, and a drawing made by the program.
 class PictureBox final : public QWidget {
@@ -59,6 +65,10 @@ class SeparatorLine final : public QFrame {
 
 // A command button is pressed from the keyboard by Space, as every button is, and also by Enter
 // while it has the focus.
+//
+// It is drawn flat in its colour (the palette's button colour, which its row sets), within a thin
+// dark border, instead of the style's paler gradient; a band of the highlight colour inside the
+// border shows the focus, and a pressed button is darker.
 class CommandButton final : public QPushButton {
   public:
     CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -66,6 +76,20 @@ class CommandButton final : public QPushButton {
     }
 
   protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        const QColor face = isDown() ? palette().color(QPalette::Button).darker(115)
+                                     : palette().color(QPalette::Button);
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+        painter.fillRect(rect().adjusted(1, 1, -1, -1),
+                         hasFocus() ? palette().color(QPalette::Highlight) : face);
+        painter.fillRect(
+            rect().adjusted(focusBand + 1, focusBand + 1, -focusBand - 1, -focusBand - 1), face);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -506,11 +530,31 @@ void Form::orderTabsByReading() {
 }
 
 void Form::showInFront() {
+    showCentredOn(nullptr);
+}
+
+void Form::showInPlaceOf(const QWidget& replaced) {
+    showCentredOn(replaced.isVisible() ? &replaced : nullptr);
+}
+
+void Form::showCentredOn(const QWidget* replaced) {
     if (isVisible()) {
         raise();
         activateWindow();
         return;
     }
+    // Placed before it is shown, so that it appears where it stays from its first frame on.
+    const QScreen* screen = replaced != nullptr ? replaced->screen() : this->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(replaced != nullptr ? replaced->geometry().center() : area.center());
+    if (area.isValid()) {
+        placed.moveLeft(std::clamp(placed.left(), area.left(),
+                                   std::max(area.left(), area.right() + 1 - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), area.top(),
+                                  std::max(area.top(), area.bottom() + 1 - placed.height())));
+    }
+    setGeometry(placed);
     show();
 }
 

@@ -129,13 +129,20 @@ class Form : public QWidget {
 
     std::function<void()> onClose;
 
-    // Makes the window visible without waiting for it, or brings it to the front.
+    // Makes the window visible without waiting for it, centred on the screen, or brings it to
+    // the front when it is visible.
     void showInFront();
+    // The same for a window that takes the place of `replaced`, which the caller hides after:
+    // centred where `replaced` stands (within the screen), or on the screen when it is hidden.
+    void showInPlaceOf(const QWidget& replaced);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void showCentredOn(const QWidget* replaced);
 };
 
 QString qtext(std::string_view utf8);

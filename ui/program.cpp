@@ -39,7 +39,7 @@ void Program::buildOtherWindows() {
     onClick(*form1_, "Command3", [this] { askExit(); });
     onClick(*form1_, "Command4", [this] { showInstructions(); });
     onClick(*form2_, "Command1", [this] { backFromResults(); });
-    // The print button of the results window does nothing.
+    onClick(*form2_, "Command2", [this] { form2_->openPrintPreview(); });
     onClick(*form4_, "Command1", [this] { backFromInstructions(); });
     onClick(*form3_, "Command1", [this] { confirmExit(); });
     onClick(*form3_, "Command2", [this] { cancelExit(); });
@@ -48,8 +48,11 @@ void Program::buildOtherWindows() {
     form2_->onClose = [this] { backFromResults(); };
     form4_->onClose = [this] { backFromInstructions(); };
     form3_->onClose = [this] { cancelExit(); };
-    // Escape answers the exit confirmation with "لا".
+    // Escape answers the exit confirmation with "لا", and takes the way back from the results
+    // and from the instructions, as their title-bar close does.
     form3_->onEscape = [this] { cancelExit(); };
+    form2_->onEscape = [this] { backFromResults(); };
+    form4_->onEscape = [this] { backFromInstructions(); };
 }
 
 Program::~Program() = default;
@@ -60,7 +63,7 @@ void Program::start() {
 
 void Program::enter() {
     buildOtherWindows();
-    form1_->showInFront();
+    form1_->showInPlaceOf(*form5_);
     form5_->hide();
 }
 
@@ -76,9 +79,9 @@ void Program::askExit() {
 
 void Program::backFromResults() {
     buildOtherWindows();
-    form2_->hide();
     form1_->resetEntry();
-    form1_->showInFront();
+    form1_->showInPlaceOf(*form2_);
+    form2_->hide();
 }
 
 void Program::backFromInstructions() {

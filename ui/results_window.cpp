@@ -1,9 +1,14 @@
 #include "ui/results_window.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <array>
+
+#include "document/case_document.h"
 
 namespace nasibar::ui {
 
@@ -15,9 +20,14 @@ constexpr FontStyle msSansSerif975{"MS Sans Serif", 9.75};
 constexpr FontStyle tahoma825{"Tahoma", 8.25};
 constexpr std::uint32_t paleCyan = 0x00FFFFC0;
 
+// The base box's part that the awl box leaves in sight, in twips.
+constexpr int baseInSight = 480;
+constexpr int awlBoxWidth = 2535 - baseInSight;
+
 constexpr WindowRow resultsForm{"Form2", "النتائج", 10980, 7380, 0x00C0C000};
 // The awl box comes after the base box so that it lies over it, leaving the base box's right end
-// in sight.
+// in sight: wide enough for a base of two digits and the box's margins, so that the two read as
+// one phrase from the right, the base and then the awl notice.
 const std::array resultsControls{
     ControlRow{"Label6",
                K::Label,
@@ -30,20 +40,16 @@ const std::array resultsControls{
                0x00C0FFC0},
     ControlRow{"Label3", K::Label, "أصل المسألة", 7680, 1440, 975, 375, msSansSerif975, paleCyan},
     ControlRow{"text1", K::ReadOnlyTextBox, "", 4320, 1440, 2535, 375, {"MS Serif", 8.25}},
-    ControlRow{"Text3", K::TextBox, " ", 4320, 1440, 2295, 375},
+    ControlRow{"Text3", K::TextBox, " ", 4320, 1440, awlBoxWidth, 375},
     ControlRow{"Label4", K::Label, "الوارث ونسبته وعدد سهامه", 6720, 2280, 1935, 375,
                msSansSerif975, paleCyan},
     ControlRow{"text2", K::ReportBox, "", 1200, 2880, 7575, 2175},
     ControlRow{"Label9", K::Label, "*", 8640, 5280, 615, 255},
-    ControlRow{"Label8", K::Label,
-               "أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث",
-               2040, 5280, 6615, 375, tahoma825},
+    ControlRow{"Label8", K::Label, notes::base, 2040, 5280, 6615, 375, tahoma825},
     ControlRow{"Label7", K::Label, "*", 8640, 5640, 255, 255},
-    ControlRow{"Label5", K::Label, "الفرض والعصبة مسميات فقهية في علم الميراث", 3240, 5640, 5415,
-               375, tahoma825},
+    ControlRow{"Label5", K::Label, notes::terms, 3240, 5640, 5415, 375, tahoma825},
     ControlRow{"Label2", K::Label, "*", 8640, 6000, 375, 255},
-    ControlRow{"Label1", K::Label, "العول: هو أن يزيد عدد السهام عن أصل المسألة", 2880, 6000, 5775,
-               255, tahoma825},
+    ControlRow{"Label1", K::Label, notes::awl, 2880, 6000, 5775, 255, tahoma825},
     ControlRow{"Command1", K::Button, "الرجوع للصفحة الرئيسية", 1800, 6480, 2655, 735},
     ControlRow{"Command2", K::Button, " طباعـــــــــــــــة", 5280, 6480, 2775, 735},
 };
@@ -96,10 +102,39 @@ void ResultsWindow::showAwlLabels() {
     awlAsterisk_->show();
 }
 
+ResultsWindow::~ResultsWindow() = default;
+
 void ResultsWindow::emptyBoxes() {
     clearReport();
     awlBox_->setText(QString());
     baseBox_->setText(QString());
+    printed_.reset();
+}
+
+void ResultsWindow::setPrintedCase(PrintedCase printed) {
+    printed_ = std::move(printed);
+}
+
+QPrintPreviewDialog* ResultsWindow::openPrintPreview() {
+    if (!printed_) {
+        return nullptr;
+    }
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageLayout(document::documentPageLayout());
+        printer_->setDocName(qtext(printed_->programName));
+    }
+    auto* preview = new QPrintPreviewDialog(printer_.get(), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(qtext(printed_->programName));
+    // The time of printing is the time each page is painted: the preview shows when it was
+    // opened, the paper when it was printed.
+    const PrintedCase printed = *printed_;
+    connect(preview, &QPrintPreviewDialog::paintRequested, preview, [printed](QPrinter* printer) {
+        document::paintCaseDocument(*printer, printed, QDateTime::currentDateTime());
+    });
+    preview->open();
+    return preview;
 }
 
 void ResultsWindow::showReport() {

@@ -2,20 +2,26 @@
 // calculation writes into it as into any ResultsView.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "calculation/printed_case.h"
 #include "report/results_view.h"
 #include "ui/form.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 class QLabel;
+class QPrinter;
+class QPrintPreviewDialog;
 
 namespace nasibar::ui {
 
 class ResultsWindow final : public Form, public ResultsView {
   public:
     ResultsWindow();
+    ~ResultsWindow() override;
 
     void appendReportLine(std::string_view line) override;
     void clearReport() override;
@@ -24,7 +30,18 @@ class ResultsWindow final : public Form, public ResultsView {
     void showAwlLabels() override;
 
     // The reset empties the report box, the awl box and the base box; the labels stay as they are.
+    // Nothing is left to print then.
     void emptyBoxes();
+
+    // The document of the case whose results the window shows, for the print button: set by the
+    // calculate command once the results are written.
+    void setPrintedCase(PrintedCase printed);
+
+    // The print button: opens the print preview of the document of the case shown, from which
+    // the toolkit's own dialogs print it or write it to a PDF file; closing the preview comes
+    // back to this window as it was. Without a case shown (before any calculation, or after the
+    // reset) it does nothing and returns nullptr: there is no document to print.
+    QPrintPreviewDialog* openPrintPreview();
 
     // The report box's text exactly: a carriage return and a line feed before every line.
     const std::string& reportText() const { return report_; }
@@ -37,6 +54,9 @@ class ResultsWindow final : public Form, public ResultsView {
     void showReport();
 
     std::string report_;
+    std::optional<PrintedCase> printed_;
+    std::unique_ptr<QPrinter>
+        printer_;  // kept, with the user's choices, from one print to the next
     QPlainTextEdit* reportBox_;
     QLineEdit* baseBox_;
     QLineEdit* awlBox_;

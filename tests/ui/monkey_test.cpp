@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -101,7 +102,7 @@ std::u16string_view units(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-// The change filter empties exactly the non-empty texts that sort before "1" by code units.
+// The change filter rejects exactly the non-empty texts that sort before "1" by code units.
 bool changeRejects(const QString& text) {
     return !text.isEmpty() && units(text) < std::u16string_view(u"1");
 }
@@ -120,7 +121,7 @@ std::optional<QString> disallowed(const BoxRule& rule, const QString& text,
         return QStringLiteral("longer than %1 characters").arg(rule.maxLength);
     }
     if (rule.changeFilter && changeRejects(text)) {
-        return QStringLiteral("a text the change filter empties");
+        return QStringLiteral("a text the change filter rejects");
     }
     if (text.isEmpty()) {
         return std::nullopt;
@@ -587,13 +588,13 @@ class MonkeyTest : public QObject {
         pressButton(Entry, "Command1", [this] { expectCalculation(); });
     }
 
-    // The box's text after an edit that left `edited`: the change filter empties it when it
-    // rejects the new text.
+    // The box's text after an edit that left `edited`: the change filter gives it back the text
+    // it held before when it rejects the new text.
     void expectEdit(std::size_t slot, const QString& before, const QString& edited) {
         const Slot& s = slots_[slot];
         if (edited != before && s.rule.changeFilter && changeRejects(edited)) {
             model_.messages.push_back(wholeNumberMessage);
-            model_.boxes[slot].clear();
+            model_.boxes[slot] = before;
             ++changesRejected_;
         } else {
             model_.boxes[slot] = edited;
@@ -634,11 +635,11 @@ class MonkeyTest : public QObject {
                     // Ctrl+H yields the backspace character too: it passes the filter, and the box
                     // may take it as a backspace or as no edit at all.
                     const Expected unedited = model_;
-                    const int emptied = changesRejected_;
+                    const int rejected = changesRejected_;
                     expectEdit(slot, state.text, backspaced(state));
                     alternative_ = model_;
                     model_ = unedited;
-                    changesRejected_ = emptied;
+                    changesRejected_ = rejected;
                 } else {
                     expectEdit(slot, state.text, backspaced(state));
                 }
@@ -918,8 +919,21 @@ class MonkeyTest : public QObject {
     void backFromResults() {
         pressButton(Results, "Command1", [this] { expectBackFromResults(); });
     }
+    // With results shown the print button opens the preview of their document, closed again at
+    // once; after a reset has emptied the results window there is nothing to print.
     void print() {
+        const bool expected = !model_.results.report.empty();
         pressButton(Results, "Command2", [] {});
+        auto* preview = results().findChild<QPrintPreviewDialog*>();
+        if ((preview != nullptr) != expected) {
+            printFault_ = expected ? QStringLiteral("the print preview did not open")
+                                   : QStringLiteral("a print preview opened with nothing to print");
+        }
+        if (preview != nullptr) {
+            note(QStringLiteral("results: the print preview, closed"));
+            preview->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
     void closeResults() {
         closeWindow(Results, [this] { expectBackFromResults(); });
@@ -1039,6 +1053,7 @@ class MonkeyTest : public QObject {
     std::optional<std::pair<std::size_t, QString>> pendingPaste_;
     std::optional<Expected> alternative_;  // the other outcome a step may have
     std::optional<std::size_t> edited_;    // the box a key or a paste went to
+    std::optional<QString> printFault_;    // what the print button did wrong
 
     // ---- the checks after every step ----
 
@@ -1093,6 +1108,9 @@ class MonkeyTest : public QObject {
             }
         }
 
+        if (printFault_) {
+            found << *printFault_;
+        }
         // No real message box, and nothing modal.
         if (QApplication::activeModalWidget() != nullptr) {
             found << QStringLiteral("a modal window is open");
@@ -1266,7 +1284,7 @@ class MonkeyTest : public QObject {
         }
         qInfo(
             "monkey: %d steps in %lld ms over %d programs; states after a step: %s; "
-            "calculations shown %d, refused %s; keys refused %d, boxes emptied %d, pastes %d",
+            "calculations shown %d, refused %s; keys refused %d, changes undone %d, pastes %d",
             steps, static_cast<long long>(timer.elapsed()), programs_,
             qPrintable(states.join(", ")), calculationsPassed_, qPrintable(failed.join(", ")),
             keysRejected_, changesRejected_, pastes_);

@@ -1,0 +1,112 @@
+// What the printed document of a case shows, gathered as texts and numbers: the case as it was
+// entered, the report's lines cut into their pieces, the totals, the parts of the division's
+// picture and the notes of the results window. The desktop program paints it, and so can any
+// other front end, from the same data.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/case_state.h"
+#include "report/number_format.h"
+
+namespace nasibar {
+
+// The three notes under the report of the results window (its labels Label8, Label5 and Label1),
+// which the document repeats.
+namespace notes {
+inline constexpr std::string_view base =
+    "أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث";
+inline constexpr std::string_view terms = "الفرض والعصبة مسميات فقهية في علم الميراث";
+inline constexpr std::string_view awl = "العول: هو أن يزيد عدد السهام عن أصل المسألة";
+}  // namespace notes
+
+// One class ticked on the entry window.
+struct PrintedHeir {
+    HeirKind kind = HeirKind::Father;
+    std::string caption;  // the presence control's caption, its blanks tidied
+    std::string count;    // the count box's text, or "1" for a class of one person
+};
+
+// One line of the report, as a row of the document's table.
+struct PrintedLine {
+    HeirKind kind = HeirKind::Father;  // the class whose block wrote the line
+    // The class, or the classes that share the line's portion (the maternal brothers and
+    // sisters, the two grandmothers, the full brothers and sisters alone together), and their
+    // captions joined by "و".
+    std::vector<HeirKind> classes{};
+    std::string heir{};
+    std::string verdict{};
+    bool withNumbers = false;  // a verdict line fills only its verdict (and its heir)
+    std::string count{};       // how many persons the line's portion is for
+    std::string shares{};      // the numbers as the report writes them
+    std::string percentage{};
+    std::string amount{};           // empty where the line has no amount
+    std::string amountPerPerson{};  // the amount divided by the count, written likewise
+    std::optional<double> amountValue{};
+};
+
+// One part of the picture of the division: an heir whose line has an amount.
+struct ChartPart {
+    std::string heir;
+    std::string amount;      // as the report writes it
+    std::string percentage;  // as the report writes it
+    double value = 0;
+};
+
+struct PrintedCase {
+    // The first check that failed; everything below is then left empty.
+    std::optional<std::string> message;
+
+    // The heading.
+    std::string programName = "نصيبار";
+    std::string subtitle = "طبقاً للشريعة الإسلامية";
+    std::string printedOnLabel = "تاريخ الطباعة:";
+
+    // The case.
+    std::string caseTitle = "المسألة";
+    std::string estateLabel = "مقدار التركة:";
+    std::string estate;  // the estate box's text
+    std::string unit = "دينار";
+    std::string heirsLabel = "الورثة:";
+    std::vector<PrintedHeir> heirs;  // the ticked classes, in the order of the entry window
+
+    // The picture of the division.
+    std::string chartTitle = "قسمة التركة";
+    std::vector<ChartPart> chart;  // in the report's order
+    double chartEstate = 0;        // the estate as a number, where the picture marks it
+    std::string chartEstateLabel = "التركة";
+    // A line has shares but no amount (the daughters' two thirds beside no son): the picture
+    // leaves the part of the estate that the amounts do not reach hatched, under this label.
+    bool chartUnstated = false;
+    std::string chartUnstatedLabel = "ما لم يُذكر له مقدار";
+
+    // The result: one row per report line.
+    std::string resultsTitle = "النتائج";
+    std::vector<std::string> columns = {
+        "الوارث", "العدد", "الحكم", "السهام", "النسبة", "المقدار (دينار)", "نصيب الفرد (دينار)"};
+    std::vector<PrintedLine> lines;
+
+    // The totals.
+    std::string baseLabel = "أصل المسألة";
+    std::string base;  // the base box's text; empty when the report emptied the box
+    std::string awlNotice;  // " وعالت إلى  7" tidied to "وعالت إلى 7"; empty without an awl
+    std::string amountsSumLabel = "مجموع المقادير";
+    std::string amountsSum;  // empty when no line has an amount
+
+    // The notes, each read after an asterisk as in the results window: the base and the terms
+    // always, the awl's only when this case has an awl.
+    std::vector<std::string> notes;
+};
+
+// Runs one calculation on a fresh case record and a fresh results record (CaseState{},
+// ResultsRecord{}), exactly as nasibar-report does, and gathers the document of its case.
+PrintedCase printedCase(const CaseInput& input, const NumberFormat& format);
+
+// The caption of a class as the document writes it: the entry window's caption without its
+// leading, trailing and doubled blanks.
+std::string printedCaption(HeirKind kind);
+
+}  // namespace nasibar

@@ -1,0 +1,171 @@
+#include "document/division_chart.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <array>
+
+namespace nasibar::document {
+
+namespace {
+
+// The parts' colours in turn: strong enough to tell apart on paper and in grey.
+constexpr std::array<QRgb, 8> partColours{
+    0xFF1D6B58,  // the green of the program's icon
+    0xFFE0A526,  // its gold, darker
+    0xFF3E6FB0, 0xFFB5473A, 0xFF7A9A3A, 0xFF76589C, 0xFF3A9AB0, 0xFFD9782D,
+};
+
+QColor partColour(std::size_t index) {
+    return QColor::fromRgba(partColours[index % partColours.size()]);
+}
+
+// Dark letters on a light part, white ones on a dark part.
+QColor letterColour(const QColor& back) {
+    return back.lightnessF() > 0.6 ? Qt::black : Qt::white;
+}
+
+QFont chartFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(10);
+    return font;
+}
+
+constexpr int keyColumns = 2;
+
+double amountsSum(const PrintedCase& printed) {
+    double sum = 0;
+    for (const ChartPart& part : printed.chart) {
+        sum += part.value;
+    }
+    return sum;
+}
+
+QString qtext(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+DivisionChart::DivisionChart(const PrintedCase& printed, qreal width, qreal dotsPerInch)
+    : printed_(printed), width_(width), dotsPerInch_(dotsPerInch) {}
+
+int DivisionChart::keyRows() const {
+    const bool unstated = printed_.chartUnstated && amountsSum(printed_) < printed_.chartEstate;
+    const auto entries = static_cast<int>(printed_.chart.size()) + (unstated ? 1 : 0);
+    return (entries + keyColumns - 1) / keyColumns;
+}
+
+qreal DivisionChart::height() const {
+    // The room above the bar holds the estate's mark; the key is under the bar. The metrics are
+    // those of the page's resolution, whatever device asks.
+    const qreal line = chartFont().pointSizeF() / 72.0 * dotsPerInch_ * 1.5;
+    return line * 1.3 + millimetres(16) + millimetres(4) + keyRows() * line * 1.35;
+}
+
+QSizeF DivisionChart::intrinsicSize(QTextDocument*, int, const QTextFormat&) {
+    return {width_, height()};
+}
+
+void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                               const QTextFormat&) {
+    const double sum = amountsSum(printed_);
+    const double scale = std::max(sum, printed_.chartEstate);
+    if (printed_.chart.empty() || !(scale > 0)) {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setLayoutDirection(Qt::RightToLeft);
+    const QFont font = chartFont();
+    painter->setFont(font);
+    const QFontMetricsF metrics(font, painter->device());
+    const qreal line = chartFont().pointSizeF() / 72.0 * dotsPerInch_ * 1.5;
+    const qreal barTop = rect.top() + line * 1.3;
+    const qreal barHeight = millimetres(16);
+    const qreal right = rect.right();
+    const qreal width = rect.width();
+    const auto along = [&](double value) { return value / scale * width; };
+    const QPen separator(Qt::white, millimetres(0.4));
+    const QPen outline(QColor(0x40, 0x40, 0x40), millimetres(0.3));
+
+    // The parts from the right, in the report's order, each labelled inside when its name and
+    // amount fit it, else its amount alone when that fits.
+    qreal x = right;
+    for (std::size_t i = 0; i < printed_.chart.size(); ++i) {
+        const ChartPart& part = printed_.chart[i];
+        const QRectF box(x - along(part.value), barTop, along(part.value), barHeight);
+        const QColor colour = partColour(i);
+        painter->fillRect(box, colour);
+        painter->setPen(separator);
+        painter->drawLine(QLineF(box.topLeft(), box.bottomLeft()));
+        const QString heir = qtext(part.heir);
+        const QString amount = qtext(part.amount);
+        const qreal room = box.width() - millimetres(2);
+        painter->setPen(letterColour(colour));
+        if (std::max(metrics.horizontalAdvance(heir), metrics.horizontalAdvance(amount)) <= room &&
+            2 * metrics.height() <= barHeight) {
+            painter->drawText(box, Qt::AlignCenter, heir + QChar(u'\n') + amount);
+        } else if (metrics.horizontalAdvance(amount) <= room) {
+            painter->drawText(box, Qt::AlignCenter, amount);
+        }
+        x = box.left();
+    }
+    const qreal estateEnd = right - along(printed_.chartEstate);
+    const bool unstated = printed_.chartUnstated && sum < printed_.chartEstate;
+    if (unstated) {
+        // The part of the estate that no line gives an amount.
+        const QRectF rest(estateEnd, barTop, x - estateEnd, barHeight);
+        painter->fillRect(rest, QBrush(QColor(0x90, 0x90, 0x90), Qt::BDiagPattern));
+    }
+    painter->setPen(outline);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(
+        QRectF(std::min(x, estateEnd), barTop, right - std::min(x, estateEnd), barHeight));
+
+    // The estate's end, marked above the bar; past it lie amounts beyond the estate.
+    QPen mark(Qt::black, millimetres(0.4), Qt::DashLine);
+    painter->setPen(mark);
+    painter->drawLine(QLineF(estateEnd, barTop - millimetres(1.5), estateEnd,
+                             barTop + barHeight + millimetres(1.5)));
+    const QString estate = qtext(printed_.chartEstateLabel) + QStringLiteral(": ") +
+                           qtext(printed_.estate) + QChar(u' ') + qtext(printed_.unit);
+    const qreal estateWidth = metrics.horizontalAdvance(estate) + millimetres(1);
+    const qreal labelLeft =
+        std::clamp(estateEnd - estateWidth / 2, rect.left(), rect.right() - estateWidth);
+    painter->drawText(QRectF(labelLeft, rect.top(), estateWidth, line), Qt::AlignCenter, estate);
+
+    // The key: a swatch and the heir's amount and percentage, two to a row from the right.
+    const qreal keyTop = barTop + barHeight + millimetres(4);
+    const qreal swatch = metrics.height() * 0.7;
+    const qreal columnWidth = width / keyColumns;
+    const auto keyEntry = [&](int index, const QBrush& brush, const QString& text) {
+        const qreal columnRight = right - (index % keyColumns) * columnWidth;
+        const qreal top = keyTop + (index / keyColumns) * line * 1.35;
+        const QRectF square(columnRight - swatch, top + (line - swatch) / 2, swatch, swatch);
+        painter->fillRect(square, brush);
+        painter->setPen(outline);
+        painter->drawRect(square);
+        painter->setPen(Qt::black);
+        const QRectF words(columnRight - columnWidth, top, columnWidth - swatch - millimetres(2),
+                           line);
+        painter->drawText(words, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                          metrics.elidedText(text, Qt::ElideLeft, words.width()));
+    };
+    for (std::size_t i = 0; i < printed_.chart.size(); ++i) {
+        const ChartPart& part = printed_.chart[i];
+        keyEntry(static_cast<int>(i), partColour(i),
+                 qtext(part.heir) + QStringLiteral(": ") + qtext(part.amount) + QChar(u' ') +
+                     qtext(printed_.unit) + QStringLiteral(" (") + qtext(part.percentage) +
+                     QStringLiteral("%)"));
+    }
+    if (unstated) {
+        keyEntry(static_cast<int>(printed_.chart.size()),
+                 QBrush(QColor(0x90, 0x90, 0x90), Qt::BDiagPattern),
+                 qtext(printed_.chartUnstatedLabel));
+    }
+    painter->restore();
+}
+
+}  // namespace nasibar::document

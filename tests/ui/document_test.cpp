@@ -1,0 +1,372 @@
+// The printed document of a case: its data (calculation/printed_case.h) against the calculation
+// itself, the PDF read back with poppler's tools (pdftotext, pdffonts, pdfinfo), and the print
+// button of the results window with its preview.
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "calculation/calculation.h"
+#include "calculation/printed_case.h"
+#include "document/case_document.h"
+#include "report/report.h"
+#include "report/results_record.h"
+#include "ui/application.h"
+#include "ui/program.h"
+#include "ui_test_support.h"
+
+using namespace nasibar;
+using namespace nasibar::ui;
+using namespace nasibar::ui::testing;
+
+namespace {
+
+// The calculation of a case on a fresh record, as nasibar-report runs it: the results window's
+// boxes, and the report's lines in their pieces.
+struct Calculated {
+    ResultsRecord record;
+    ComposedReport report;
+};
+
+Calculated calculated(const CaseInput& input, const NumberFormat& format) {
+    Calculated out;
+    CaseState state{};
+    if (runCalculation(input, state, out.record, format)) {
+        qFatal("the test case fails a check");
+    }
+    CaseState fresh{};
+    ResultsRecord unused{};
+    startCase(input, fresh, unused);
+    decideShares(input, fresh);
+    settleShares(input, fresh, unused);
+    out.report = composeReport(fresh, input, format);
+    return out;
+}
+
+// How many persons a ticked class of a case is.
+int personsOf(const CaseInput& input, HeirKind kind) {
+    return catalogueRow(kind).hasCountBox() ? std::stoi(input.count[kind]) : 1;
+}
+
+// A text as pdftotext gives it, made comparable with the document's own: the letters' contextual
+// forms back to the letters (NFKC), without the marks of direction it adds, without the vowel
+// marks (which it may set apart from their letter) and without blanks.
+QString comparable(const QString& text) {
+    QString out = text.normalized(QString::NormalizationForm_KC);
+    static const QRegularExpression ignored(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{064B}-\\x{065F}\\x{0670}\\s]"));
+    out.remove(ignored);
+    return out;
+}
+
+QString comparable(const std::string& text) {
+    return comparable(QString::fromStdString(text));
+}
+
+// What a program of poppler-utils writes on its standard output for `arguments`.
+QString popplerOutput(const QString& program, const QStringList& arguments) {
+    QProcess run;
+    run.start(program, arguments);
+    if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit ||
+        run.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), run.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+const QDateTime printedAt(QDate(2026, 3, 14), QTime(16, 5));
+
+}  // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    // The document's lines are the report's lines, in its order, with the report's own numbers;
+    // the count and the amount for each person are those of the persons the line is for; the
+    // totals and the notes are the results window's.
+    void documentOfTheCase_data() {
+        QTest::addColumn<CaseInput>("input");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QList<int>>("persons");  // for each line with numbers
+        QTest::newRow("husband and two full sisters, awl to 7")
+            << caseOf({"Husband", "FullSister=2"}) << "." << QList<int>{1, 2};
+        QTest::newRow("the same with a decimal comma")
+            << caseOf({"Husband", "FullSister=2"}) << "," << QList<int>{1, 2};
+        QTest::newRow("son and daughters exclude the brothers and the uncle")
+            << caseOf({"Son=1", "Daughter=2", "FullBrother=2", "Mother", "PaternalUncle=1"}, "1200")
+            << "." << QList<int>{1, 1, 2};
+        QTest::newRow("wife, two daughters, father and mother: base 24, awl to 27")
+            << caseOf({"Wife=1", "Daughter=2", "Father", "Mother"}, "2700") << "."
+            << QList<int>{1, 1, 1, 2};
+        QTest::newRow("the grandmothers' and the maternal siblings' shared thirds")
+            << caseOf({"Husband", "PaternalGrandmother", "MaternalGrandmother", "MaternalBrother=2",
+                       "MaternalSister=1"})
+            << "." << QList<int>{1, 2, 3};
+        QTest::newRow("the father alone") << caseOf({"Father"}, "900") << "." << QList<int>{};
+        QTest::newRow("full brother and sisters alone together")
+            << caseOf({"FullBrother=1", "FullSister=2"}) << "." << QList<int>{};
+        QTest::newRow("three wives and a son")
+            << caseOf({"Wife=3", "Son=1"}, "2400") << "." << QList<int>{3, 1};
+    }
+
+    void documentOfTheCase() {
+        QFETCH(CaseInput, input);
+        QFETCH(QString, separator);
+        QFETCH(QList<int>, persons);
+        const NumberFormat format{separator.toStdString()};
+        const PrintedCase printed = printedCase(input, format);
+        const Calculated expected = calculated(input, format);
+        QVERIFY(!printed.message);
+
+        QCOMPARE(printed.lines.size(), expected.report.lines.size());
+        // The report box's lines, "\r\n" before each.
+        const QStringList shownLines = qs(expected.record.report).split("\r\n").mid(1);
+        QCOMPARE(shownLines.size(), qsizetype(expected.report.lines.size()));
+        CaseValue sum = CaseValue::integer(0);
+        qsizetype numbered = 0;
+        std::size_t parts = 0;
+        for (std::size_t i = 0; i < printed.lines.size(); ++i) {
+            const PrintedLine& line = printed.lines[i];
+            const ReportLine& composed = expected.report.lines[i];
+            QVERIFY(qsizetype(i) < shownLines.size());
+            QVERIFY(shownLines[qsizetype(i)].startsWith(qs(composed.verdict)));
+            QCOMPARE(line.kind, composed.kind);
+            QCOMPARE(qs(line.verdict), qs(composed.verdict).simplified());
+            QCOMPARE(line.withNumbers, composed.withNumbers);
+            if (!line.withNumbers) {
+                QVERIFY(line.count.empty() && line.shares.empty() && line.amount.empty() &&
+                        line.amountPerPerson.empty());
+                continue;
+            }
+            QVERIFY(numbered < persons.size());
+            const int count = persons[numbered++];
+            QCOMPARE(line.count, std::to_string(count));
+            QCOMPARE(line.shares, composed.shares);
+            QCOMPARE(line.percentage, composed.percentage);
+            QCOMPARE(line.amount, composed.amount);
+            if (composed.amountValue.isUnset()) {
+                QVERIFY(line.amountPerPerson.empty());
+                continue;
+            }
+            QCOMPARE(line.amountPerPerson,
+                     numberText(quotient(composed.amountValue, CaseValue::integer(count)), format));
+            sum = sum + composed.amountValue;
+            QVERIFY(parts < printed.chart.size());
+            QCOMPARE(printed.chart[parts].amount, composed.amount);
+            QCOMPARE(printed.chart[parts++].heir, line.heir);
+        }
+        QCOMPARE(numbered, persons.size());
+        QCOMPARE(parts, printed.chart.size());
+        QCOMPARE(printed.amountsSum, parts > 0 ? numberText(sum, format) : std::string());
+        QCOMPARE(printed.estate, input.estate);
+        QCOMPARE(printed.base, expected.record.base);
+        QCOMPARE(qs(printed.awlNotice), qs(expected.record.awl).simplified());
+        QCOMPARE(printed.notes.size(), std::size_t{expected.record.awlLabelsVisible ? 3u : 2u});
+        QCOMPARE(printed.notes.front(), std::string(notes::base));
+    }
+
+    // Every ticked class is listed in the case and has exactly one row of the table, its own or
+    // the one it shares; a row's count is the persons of its classes, and its amount for each
+    // person times the count gives back its amount. Over random cases of the entry window.
+    void everyTickedClassHasItsRow() {
+        std::mt19937 random(20260314);
+        const NumberFormat format{"."};
+        for (int n = 0; n < 4000; ++n) {
+            CaseInput input;
+            input.estate = std::to_string(100 + random() % 100000);
+            for (const HeirKind kind : allHeirKinds) {
+                if (random() % 4 != 0) {
+                    continue;
+                }
+                if (kind == HeirKind::Husband && input.present[HeirKind::Wife]) {
+                    continue;
+                }
+                input.present[kind] = true;
+                if (catalogueRow(kind).hasCountBox()) {
+                    input.count[kind] =
+                        std::to_string(1 + random() % (kind == HeirKind::Wife ? 4 : 3));
+                }
+            }
+            const PrintedCase printed = printedCase(input, format);
+            if (printed.message) {
+                continue;  // nothing ticked
+            }
+            PerHeir<int> rows{};
+            for (const PrintedLine& line : printed.lines) {
+                int count = 0;
+                for (const HeirKind kind : line.classes) {
+                    ++rows[kind];
+                    count += personsOf(input, kind);
+                }
+                if (line.withNumbers) {
+                    QCOMPARE(line.count, std::to_string(count));
+                }
+                if (line.amountValue) {
+                    const double each = std::stod(line.amountPerPerson);
+                    QVERIFY2(std::abs(each * count - *line.amountValue) <=
+                                 1e-9 * std::max(1.0, *line.amountValue),
+                             line.amountPerPerson.c_str());
+                }
+            }
+            std::size_t listed = 0;
+            for (const HeirKind kind : allHeirKinds) {
+                QVERIFY2(rows[kind] == (input.present[kind] ? 1 : 0),
+                         catalogueRow(kind).name.data());
+                listed += input.present[kind] ? 1 : 0;
+            }
+            QCOMPARE(printed.heirs.size(), listed);
+        }
+    }
+
+    void failedCheck() {
+        const CaseInput input = caseOf({"Son"}, "600");  // no count
+        const PrintedCase printed = printedCase(input, NumberFormat{"."});
+        CaseState state{};
+        ResultsRecord record{};
+        const auto message = runCalculation(input, state, record, NumberFormat{"."});
+        QVERIFY(message);
+        QCOMPARE(printed.message.value_or(""), std::string(*message));
+        QVERIFY(printed.lines.empty() && printed.heirs.empty());
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("failed.pdf").toStdString();
+        QVERIFY(!document::writeCasePdf(input, NumberFormat{"."}, path));
+        QVERIFY(!QFile::exists(QString::fromStdString(path)));
+    }
+
+    // The PDF read back: its text holds the heading, the estate, every amount and every amount
+    // for each person as the calculation writes them; every font is embedded, the Arabic ones
+    // of the windows among them; one A4 page.
+    void pdfReadsBack_data() {
+        QTest::addColumn<CaseInput>("input");
+        QTest::newRow("husband and two full sisters, estate 600")
+            << caseOf({"Husband", "FullSister=2"}, "600");
+        QTest::newRow("son and daughters exclude the brothers and the uncle") << caseOf(
+            {"Son=1", "Daughter=2", "FullBrother=2", "Mother", "PaternalUncle=1"}, "1200");
+    }
+
+    void pdfReadsBack() {
+        QFETCH(CaseInput, input);
+        const NumberFormat format{"."};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("case.pdf");
+        QVERIFY(document::writeCasePdf(printedCase(input, format), printedAt, path));
+
+        const QString text = comparable(popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}));
+        const PrintedCase printed = printedCase(input, format);
+        const QLocale arabic(QLocale::Arabic);
+        for (const QString& expected :
+             {comparable(printed.programName), comparable(printed.subtitle),
+              comparable(arabic.monthName(printedAt.date().month())),
+              comparable(arabic.toString(printedAt.date(), QStringLiteral("yyyy"))),
+              comparable(printed.estate + " " + printed.unit)}) {
+            QVERIFY2(text.contains(expected), qPrintable(expected + " not in " + text));
+        }
+        const Calculated expected = calculated(input, format);
+        int amounts = 0;
+        for (const ReportLine& line : expected.report.lines) {
+            if (line.amountValue.isUnset()) {
+                continue;
+            }
+            const QString amount = comparable(line.amount);
+            const QString each = comparable(numberText(
+                quotient(line.amountValue, CaseValue::integer(personsOf(input, line.kind))),
+                format));
+            // In the table and in the picture's key.
+            QVERIFY2(text.count(amount) >= 2, qPrintable(amount));
+            QVERIFY2(text.contains(each), qPrintable(each));
+            ++amounts;
+        }
+        QVERIFY(amounts >= 2);
+
+        const QStringList fonts =
+            popplerOutput("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        QStringList families;
+        for (const QString& row : fonts) {
+            const QStringList columns = row.split(' ', Qt::SkipEmptyParts);
+            // name, type (two words), encoding, emb, sub, uni, object, generation
+            QVERIFY2(columns.size() >= 7 && columns.at(columns.size() - 5) == "yes",
+                     qPrintable(row));
+            families << columns.front();
+        }
+        for (const char* family : {"NotoSansArabicUI", "NotoNaskhArabicUI", "Cortoba"}) {
+            QVERIFY2(!families.filter(family).isEmpty(), qPrintable(families.join(' ')));
+        }
+
+        const QString info = popplerOutput("pdfinfo", {path});
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        QVERIFY2(info.contains("(A4)"), qPrintable(info));
+    }
+
+    // The print button opens the preview of the document, one page; closing it comes back to the
+    // results window with nothing changed.
+    void previewOpensAndCloses() {
+        StartedProgram started;
+        Program& program = started.program;
+        program.enter();
+        typeCase(program.entryWindow(), caseOf({"Husband", "FullSister=2"}, "600"));
+        QTest::mouseClick(program.entryWindow().button("Command1"), Qt::LeftButton);
+        ResultsWindow& results = program.resultsWindow();
+        const std::string report = results.reportText();
+        const QString base = results.baseBox()->text();
+        const QString awl = results.awlBox()->text();
+
+        QTest::mouseClick(results.control<QPushButton>("Command2"), Qt::LeftButton);
+        auto* preview = results.findChild<QPrintPreviewDialog*>();
+        QVERIFY(preview != nullptr);
+        QVERIFY(preview->isVisible());
+        QVERIFY(preview->windowModality() != Qt::NonModal);
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages != nullptr);
+        QTRY_COMPARE(pages->pageCount(), 1);
+
+        preview->reject();
+        QTRY_VERIFY(results.findChild<QPrintPreviewDialog*>() == nullptr);
+        QCOMPARE(visibleWindows(program), QString("R"));
+        QCOMPARE(results.reportText(), report);
+        QCOMPARE(results.baseBox()->text(), base);
+        QCOMPARE(results.awlBox()->text(), awl);
+        QVERIFY(started.messages.messages.empty());
+    }
+
+    // Before any calculation, and after the way back from the results (whose reset empties the
+    // results window), there is nothing to print: the button opens nothing and changes nothing.
+    void nothingToPrint() {
+        StartedProgram started;
+        Program& program = started.program;
+        program.enter();
+        ResultsWindow& results = program.resultsWindow();
+        auto* print = results.control<QPushButton>("Command2");
+        print->click();
+        QVERIFY(results.findChild<QPrintPreviewDialog*>() == nullptr);
+        QCOMPARE(visibleWindows(program), QString("E"));
+
+        typeCase(program.entryWindow(), caseOf({"Husband", "FullSister=2"}, "600"));
+        QVERIFY(program.entryWindow().calculate());
+        program.backFromResults();
+        print->click();
+        QVERIFY(results.findChild<QPrintPreviewDialog*>() == nullptr);
+        QCOMPARE(visibleWindows(program), QString("E"));
+        QVERIFY(results.reportText().empty());
+        QVERIFY(started.messages.messages.empty());
+    }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"
