@@ -3,9 +3,16 @@
 // the awl notice, the notes, print and back), over the engine's entry session. The boxes filter
 // typed characters as the desktop's entry boxes do; what is pasted or dropped is left to the
 // checks of the calculation.
+// The page's code comes after the engine's in the one script of the page (scripts/build-web),
+// which loads on its own while the page is read; it starts once the document is read, on a page
+// that has the entry view.
+(function () {
 "use strict";
 
-(function () {
+function startPage() {
+    if (document.querySelector('[data-view="entry"]') === null) {
+        return;
+    }
     // The entry window's reading order of the classes (right to left, top to bottom); the two
     // spouses stand apart as one choice.
     const readingOrder = [
@@ -281,6 +288,8 @@
         filterTyping(page.estate, "digits");
         filterChanges(page.estate);
         buildEntry();
+        // Ready for a first calculation: the benchmark page reads this mark.
+        performance.mark("nasibar-ready");
     }, () => {
         page.loading.textContent = "تعذر تحميل الحاسبة";
     });
@@ -290,4 +299,11 @@
             // Without a service worker the page still works while it is online.
         });
     }
+}
+
+if (document.readyState === "loading") {
+    document.addEventListener("DOMContentLoaded", startPage);
+} else {
+    startPage();
+}
 })();

@@ -202,7 +202,7 @@ class SameAnswersTest(PageTest):
         self.assertSameAnswers(some, report_batch(["--decimal-separator , " + line for line in some]),
                                self.answers(some, ","))
 
-    def test_a_case_without_words_is_a_fresh_program_s(self):
+    def test_no_words_answer_as_a_freshly_started_program(self):
         self.open()
         self.assertEqual(self.script("return Nasibar.answer('  ', {decimalSeparator: '.'});"),
                          report_command([]))
@@ -376,7 +376,7 @@ class OfflineTest(unittest.TestCase):
                         .then((cache) => cache.keys())
                         .then((requests) => done(requests.map((r) => new URL(r.url).pathname)));
                 """)
-                for path in ("/", "/nasibar-engine.js", "/nasibar-engine.wasm", "/page.js",
+                for path in ("/", "/nasibar.js", "/nasibar.wasm",
                              "/style.css", "/manifest.webmanifest", "/nasibar.svg"):
                     self.assertIn(path, kept)
             finally:

@@ -10,7 +10,8 @@
 //                                 the same as the JSON line itself, byte for byte
 //   Nasibar.decimalSeparator      the separator of the browser's regional settings, which both
 //                                 take when the option is not given
-// and, for the page itself, the heir catalogue, the filters' messages and the entry session.
+// and, for the page itself, the heir catalogue, the filters' messages and the entry session
+// (Nasibar.catalogue(), Nasibar.filterMessages(), Nasibar.entrySession()).
 (function () {
     "use strict";
 
@@ -30,6 +31,7 @@
     }
 
     let engine = null;
+    let entryView = null; // what the entry view is made from, read from the engine once
 
     function loaded() {
         if (engine === null) {
@@ -56,6 +58,28 @@
         return loaded().answer(words, separatorOf(options));
     }
 
+    // The entry view's calculate and reset commands over one case record and one results window
+    // for the life of the page.
+    class EntrySession {
+        constructor() {
+            this.session = new (loaded().EntrySession)();
+        }
+
+        // `input`: present (21 booleans) and count (21 texts) in the catalogue's order, and
+        // estate. Gives {message, report, base, awl, awlLabelsVisible}.
+        calculate(input, separator) {
+            const present = input.present.map((on) => (on ? "1" : "0")).join("");
+            // A one-line box holds no line feed: it ends each text.
+            const counts = input.count.map((text) => text + "\n").join("");
+            return JSON.parse(this.session.calculate(present, counts, input.estate,
+                separatorOf({ decimalSeparator: separator })));
+        }
+
+        reset() {
+            this.session.reset();
+        }
+    }
+
     const Nasibar = {
         ready: null,
         decimalSeparator: regionalSeparator(),
@@ -66,20 +90,41 @@
         // The 21 classes in the catalogue's order: name, caption, presenceControl, option (a
         // spouse's option button rather than a check box), countBox and countBoxMaxLength.
         catalogue() {
-            return loaded().catalogue();
+            loaded();
+            return structuredClone(entryView.catalogue);
         },
         // The messages of the entry boxes' keystroke filters: digits and wives.
         filterMessages() {
-            return loaded().filterMessages();
+            loaded();
+            return structuredClone(entryView.filterMessages);
         },
-        // A new entry session: calculate({present, count, estate}, separator) and reset().
         entrySession() {
-            return new (loaded().EntrySession)();
+            return new EntrySession();
         },
     };
 
-    Nasibar.ready = createNasibarEngine().then((module) => {
-        engine = module;
+    // The engine's module: the one the page began to compile as it loaded (window.nasibarWasm),
+    // else the engine's own fetch and compilation.
+    function engineOptions(failed) {
+        const early = globalThis.nasibarWasm;
+        if (!early) {
+            return {};
+        }
+        return {
+            instantiateWasm(imports, receiveInstance) {
+                early.then((module) => WebAssembly.instantiate(module, imports))
+                    .then((instance) => receiveInstance(instance), failed);
+                return {};
+            },
+        };
+    }
+
+    Nasibar.ready = new Promise((resolve, reject) => {
+        createNasibarEngine(engineOptions(reject)).then((module) => {
+            entryView = JSON.parse(module.entryViewJson());
+            engine = module;
+            resolve();
+        }, reject);
     });
     globalThis.Nasibar = Nasibar;
 })();

@@ -4,6 +4,8 @@
 // nasibar-report exactly as nasibar-report --batch answers its line.
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -20,38 +22,30 @@ namespace nasibar::web {
 
 namespace {
 
-using emscripten::val;
+using Json = nlohmann::ordered_json;
 
 // The message of the wives' keystroke filter on the desktop's entry window (the digits' filter
 // shows the checks' own message).
 constexpr std::string_view atMostFourMessage = "أدخل رقماً لا يتجاوز الأربعة";
 
-val text(std::string_view value) {
-    return val(std::string(value));  // embind reads a std::string as UTF-8
-}
-
-// The 21 classes in the catalogue's order, each with what the entry view shows of it.
-val catalogue() {
-    val rows = val::array();
+// What the entry view is made from, as one JSON text (one crossing into JavaScript instead of one
+// per property): the 21 classes in the catalogue's order, each with its name, caption, presence
+// control, whether that is an option button, count box and the box's length; the filters'
+// messages; the notes of the results window.
+std::string entryViewJson() {
+    Json view;
+    Json& rows = view["catalogue"] = Json::array();
     for (const HeirCatalogueRow& row : heirCatalogue) {
-        val item = val::object();
-        item.set("name", text(row.name));
-        item.set("caption", text(row.caption));
-        item.set("presenceControl", text(row.presenceControl));
-        item.set("option", row.controlKind == PresenceControl::OptionButton);
-        item.set("countBox", text(row.countBox));
-        item.set("countBoxMaxLength", row.countBoxMaxLength);
-        rows.call<void>("push", item);
+        rows.push_back({{"name", row.name},
+                        {"caption", row.caption},
+                        {"presenceControl", row.presenceControl},
+                        {"option", row.controlKind == PresenceControl::OptionButton},
+                        {"countBox", row.countBox},
+                        {"countBoxMaxLength", row.countBoxMaxLength}});
     }
-    return rows;
-}
-
-// The messages the entry boxes' filters show for a character they discard.
-val filterMessages() {
-    val messages = val::object();
-    messages.set("digits", text(messages::enterAWholeNumber));
-    messages.set("wives", text(atMostFourMessage));
-    return messages;
+    view["filterMessages"] = {{"digits", messages::enterAWholeNumber},
+                              {"wives", atMostFourMessage}};
+    return view.dump();
 }
 
 // The JSON line nasibar-report --batch writes for `words` taken as one line of its input, the
@@ -70,21 +64,27 @@ std::string answer(const std::string& words, const std::string& separator) {
 // window for all its calculations, as the desktop program has while it runs.
 class EntrySession {
   public:
-    // `input` holds `present` (21 booleans) and `count` (21 texts) in the catalogue's order, and
-    // `estate`. Gives the failed check's message (or null) and the results window's boxes.
-    val calculate(const val& input, const std::string& separator) {
-        CaseInput entry;
-        const val present = input["present"];
-        const val count = input["count"];
+    // The entry view's input: `present` holds a '1' or a '0' per class in the catalogue's order,
+    // `counts` the 21 count boxes' texts in that order, each followed by a line feed (which no
+    // one-line box holds), and `estate` the estate box's text. Gives the failed check's message
+    // and the results window's boxes as nasibar-report's JSON writes them.
+    std::string calculate(const std::string& present, const std::string& counts,
+                          const std::string& estate, const std::string& separator) {
+        CaseInput input;
+        std::size_t at = 0;
         for (const HeirKind kind : allHeirKinds) {
-            entry.present[kind] = present[index(kind)].as<bool>();
+            input.present[kind] = index(kind) < present.size() && present[index(kind)] == '1';
+            const std::size_t end = std::min(counts.find('\n', at), counts.size());
             if (catalogueRow(kind).hasCountBox()) {
-                entry.count[kind] = count[index(kind)].as<std::string>();
+                input.count[kind] = counts.substr(at, end - at);
             }
+            at = std::min(end + 1, counts.size());
         }
-        entry.estate = input["estate"].as<std::string>();
-        const auto message = runCalculation(entry, state_, results_, NumberFormat{separator});
-        return outcome(message);
+        input.estate = estate;
+        tools::CaseOutcome outcome;
+        outcome.message = runCalculation(input, state_, results_, NumberFormat{separator});
+        outcome.results = results_;
+        return tools::outcomeJson(outcome);
     }
 
     // The reset command: the three boxes of the results window emptied and the case record reset;
@@ -97,16 +97,6 @@ class EntrySession {
     }
 
   private:
-    val outcome(std::optional<std::string_view> message) const {
-        val result = val::object();
-        result.set("message", message ? text(*message) : val::null());
-        result.set("report", text(results_.report));
-        result.set("base", text(results_.base));
-        result.set("awl", text(results_.awl));
-        result.set("awlLabelsVisible", results_.awlLabelsVisible);
-        return result;
-    }
-
     CaseState state_{};
     ResultsRecord results_{};
 };
@@ -114,8 +104,7 @@ class EntrySession {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(nasibar) {
-    emscripten::function("catalogue", &catalogue);
-    emscripten::function("filterMessages", &filterMessages);
+    emscripten::function("entryViewJson", &entryViewJson);
     emscripten::function("answer", &answer);
     emscripten::class_<EntrySession>("EntrySession")
         .constructor<>()
