@@ -15,6 +15,14 @@ double digitsValue(std::string_view digits) {
             return std::nan("");
         }
     }
+    // Up to 15 digits the number is below 2^53, where a double holds every whole number exactly.
+    if (digits.size() <= 15) {
+        long long whole = 0;
+        for (const char c : digits) {
+            whole = whole * 10 + (c - '0');
+        }
+        return static_cast<double>(whole);
+    }
     // Digits alone read the same in every locale; strtod rounds to nearest and gives HUGE_VAL
     // beyond the largest double.
     const std::string text(digits);

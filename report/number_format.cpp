@@ -3,12 +3,31 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
 namespace nasibar {
 
 namespace {
+
+using TextBuffer = std::array<char, 64>;
+
+#if defined(__cpp_lib_to_chars)
+// The general form of `value` into `buffer` by std::to_chars; the length.
+std::size_t writeGeneralByToChars(TextBuffer& buffer, double value, int significantDigits) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, significantDigits);
+    return static_cast<std::size_t>(result.ptr - buffer.data());
+}
+#endif
+
+// The general form of `value` into `buffer` by snprintf; the length.
+std::size_t writeGeneralByPrintf(TextBuffer& buffer, double value, int significantDigits) {
+    const int length =
+        std::snprintf(buffer.data(), buffer.size(), "%.*g", significantDigits, value);
+    return static_cast<std::size_t>(length > 0 ? length : 0);
+}
 
 // The general form with the exponent letter upper case and the point turned into the regional
 // separator. Zero is "0", also when it is negative.
@@ -18,38 +37,74 @@ void appendGeneralText(std::string& out, double value, int significantDigits,
         out += '0';
         return;
     }
+    TextBuffer buffer{};
 #if defined(__cpp_lib_to_chars)
-    const std::string text = generalTextByToChars(value, significantDigits);
+    const std::size_t length = writeGeneralByToChars(buffer, value, significantDigits);
 #else
-    const std::string text = generalTextByPrintf(value, significantDigits);
+    const std::size_t length = writeGeneralByPrintf(buffer, value, significantDigits);
 #endif
-    for (const char c : text) {
-        if (c == '.') {
-            out += format.decimalSeparator;
-        } else {
-            out += c == 'e' ? 'E' : c;
-        }
+    // The point, if any, comes before the exponent letter, if any.
+    std::string_view text(buffer.data(), length);
+    if (const auto point = text.find('.'); point != std::string_view::npos) {
+        out.append(text.substr(0, point));
+        out += format.decimalSeparator;
+        text.remove_prefix(point + 1);
     }
+    if (const auto e = text.find('e'); e != std::string_view::npos) {
+        out.append(text.substr(0, e));
+        out += 'E';
+        text.remove_prefix(e + 1);
+    }
+    out.append(text);
 }
 
 }  // namespace
 
 std::string generalTextByToChars(double value, int significantDigits) {
 #if defined(__cpp_lib_to_chars)
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, significantDigits);
-    return std::string(buffer.data(), result.ptr);
+    TextBuffer buffer{};
+    return std::string(buffer.data(), writeGeneralByToChars(buffer, value, significantDigits));
 #else
     return generalTextByPrintf(value, significantDigits);
 #endif
 }
 
 std::string generalTextByPrintf(double value, int significantDigits) {
-    std::array<char, 64> buffer{};
-    const int length =
-        std::snprintf(buffer.data(), buffer.size(), "%.*g", significantDigits, value);
-    return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+    TextBuffer buffer{};
+    return std::string(buffer.data(), writeGeneralByPrintf(buffer, value, significantDigits));
+}
+
+// A double that is the nearest double to a decimal of at most five decimals and 15 significant
+// digits in all, from 10^-4 up to below 10^10 (the report's cut percentages, shares and amounts are
+// such decimals), is written as that decimal: it is also what the general form with 15 digits
+// writes, since a double lies closer to the decimal nearest to it than half the spacing of 15-digit
+// decimals. False for any other value, which the general form then writes.
+bool appendHundredThousandths(std::string& out, double value, const NumberFormat& format) {
+    const double size = std::fabs(value);
+    if (!(size >= 1e-4 && size < 1e10)) {
+        return false;
+    }
+    const double k = std::nearbyint(size * 1e5);
+    if (k / 1e5 != size) {
+        return false;
+    }
+    const auto whole = static_cast<long long>(k) / 100000;
+    auto decimals = static_cast<long long>(k) % 100000;
+    int places = 5;
+    for (; places > 0 && decimals % 10 == 0; --places) {
+        decimals /= 10;
+    }
+    if (value < 0) {
+        out += '-';
+    }
+    out += std::to_string(whole);
+    if (places > 0) {
+        const std::string digits = std::to_string(decimals);
+        out += format.decimalSeparator;
+        out.append(static_cast<std::size_t>(places) - digits.size(), '0');
+        out += digits;
+    }
+    return true;
 }
 
 void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format) {
@@ -63,7 +118,9 @@ void appendNumberText(std::string& out, CaseValue value, const NumberFormat& for
             appendGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
             return;
         case CaseValue::Kind::Double:
-            appendGeneralText(out, value.toDouble(), 15, format);
+            if (!appendHundredThousandths(out, value.toDouble(), format)) {
+                appendGeneralText(out, value.toDouble(), 15, format);
+            }
             return;
     }
 }

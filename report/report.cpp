@@ -25,7 +25,9 @@ class ReportWriter {
         : state_(state),
           input_(input),
           format_(format),
-          estate_(CaseValue::real(estateValue(input.estate))) {}
+          estate_(CaseValue::real(estateValue(input.estate))) {
+        report_.lines.reserve(heirKindCount);
+    }
 
     ComposedReport run();
 
@@ -34,9 +36,7 @@ class ReportWriter {
     bool present(HeirKind kind) const { return input_.isPresent(kind); }
 
     void verdictLine(HeirKind kind) {
-        ReportLine line{.kind = kind, .text = std::string(heir(kind).verdict)};
-        line.verdict = line.text;
-        report_.lines.push_back(std::move(line));
+        report_.lines.push_back({.kind = kind, .verdict = heir(kind).verdict});
     }
     void emptyBaseBox() { baseBoxEmptied_ = true; }
     // A sole heir's verdict alone, and no base.
@@ -77,7 +77,7 @@ void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
     const CaseValue base = state_.base;
     const auto integer = [](int v) { return CaseValue::integer(v); };
     const auto text = [&](CaseValue v) { return numberText(v, format_); };
-    ReportLine line{.kind = kind, .verdict = std::string(heir(kind).verdict), .withNumbers = true};
+    ReportLine line{.kind = kind, .verdict = heir(kind).verdict, .withNumbers = true};
 
     if (form == LineForm::Fractional) {
         line.shares = text(quotient(floored(integer(1000) * share), integer(1000)));
@@ -95,22 +95,6 @@ void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
         line.amount = text(line.amountValue);
     }
 
-    line.text = line.verdict;
-    line.text += kind == Father ? pieces::fathersArrow : pieces::arrow;
-    line.text += pieces::openShares;
-    line.text += line.shares;
-    line.text += pieces::closeShares;
-    line.text += pieces::shares;
-    if (kind == SonsDaughter) {
-        line.text += pieces::extraArrow;
-    }
-    line.text += line.percentage;
-    line.text += pieces::perCent;
-    if (form != LineForm::Short) {
-        line.text += pieces::amountArrow;
-        line.text += line.amount;
-        line.text += pieces::dinars;
-    }
     report_.lines.push_back(std::move(line));
 }
 
@@ -277,6 +261,28 @@ void announceAwl(const CaseState& state, ResultsView& view) {
     view.showAwlLabels();
 }
 
+void appendLineText(std::string& out, const ReportLine& line) {
+    out += line.verdict;
+    if (!line.withNumbers) {
+        return;
+    }
+    out += line.kind == Father ? pieces::fathersArrow : pieces::arrow;
+    out += pieces::openShares;
+    out += line.shares;
+    out += pieces::closeShares;
+    out += pieces::shares;
+    if (line.kind == SonsDaughter) {
+        out += pieces::extraArrow;
+    }
+    out += line.percentage;
+    out += pieces::perCent;
+    if (!line.amount.empty()) {
+        out += pieces::amountArrow;
+        out += line.amount;
+        out += pieces::dinars;
+    }
+}
+
 ComposedReport composeReport(CaseState& state, const CaseInput& input, const NumberFormat& format) {
     return ReportWriter(state, input, format).run();
 }
@@ -284,8 +290,11 @@ ComposedReport composeReport(CaseState& state, const CaseInput& input, const Num
 void writeReport(CaseState& state, const CaseInput& input, ResultsView& view,
                  const NumberFormat& format) {
     const ComposedReport report = composeReport(state, input, format);
+    std::string text;
     for (const ReportLine& line : report.lines) {
-        view.appendReportLine(line.text);
+        text.clear();
+        appendLineText(text, line);
+        view.appendReportLine(text);
     }
     view.setBaseBox(report.baseBox);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/case_state.h"
@@ -18,14 +19,16 @@ void announceAwl(const CaseState& state, ResultsView& view);
 // than as the report box's text (the printed document).
 struct ReportLine {
     HeirKind kind = HeirKind::Father;  // the class whose block wrote the line
-    std::string text{};                // the whole line, as the report box holds it
-    std::string verdict{};             // the verdict sentence that begins it
+    std::string_view verdict{};        // the verdict sentence that begins it
     bool withNumbers = false;          // a verdict line has none of the numbers below
     std::string shares{};              // the numbers as the line writes them
     std::string percentage{};
     std::string amount{};     // empty also where the line has no amount
     CaseValue amountValue{};  // the amount as a number; unset where there is none
 };
+
+// The whole line, as the report box holds it, appended to `out`.
+void appendLineText(std::string& out, const ReportLine& line);
 
 // The report of one calculation: its lines in their order, and what the base box then holds (the
 // base, or nothing when a block emptied the box).

@@ -15,6 +15,8 @@ struct ResultsRecord final : ResultsView {
     std::string awl = " ";  // the awl box holds one blank until a calculation empties it
     bool awlLabelsVisible = false;
 
+    ResultsRecord() { report.reserve(2048); }  // room for a whole report at once
+
     void appendReportLine(std::string_view line) override {
         report += "\r\n";
         report += line;
