@@ -1,6 +1,8 @@
-// Renders the five windows, and the results window after a husband and two full sisters with an
-// estate of 600, to PNG files in the folder named on the command line. Runs without a display on
-// the offscreen platform.
+// Renders the five windows, the entry and results windows of a husband and two full sisters with
+// an estate of 600, and the results window of a wife, two daughters, the father and the mother
+// (base 24, increased to 27), to PNG files in the folder named on the command line; and the
+// printed document of the first case as a PDF file there. Runs without a display on the offscreen
+// platform.
 //
 //   nasibar-screenshots FOLDER [SCALE]
 //

@@ -86,13 +86,6 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
     const ComposedReport report = composeReport(state, input, format);
 
     printed.estate = input.estate;
-    for (const HeirKind kind : allHeirKinds) {
-        if (input.isPresent(kind)) {
-            const bool countBox = catalogueRow(kind).hasCountBox();
-            printed.heirs.push_back(
-                {kind, printedCaption(kind), countBox ? input.count[kind] : "1"});
-        }
-    }
 
     PerHeir<bool> hasLine{};
     for (const ReportLine& line : report.lines) {
@@ -135,6 +128,12 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
                 printed.chart.push_back(
                     {row.heir, line.amount, line.percentage, line.amountValue.toDouble()});
             }
+        }
+        // The case lists the ticked classes in the order of the table's rows.
+        for (const HeirKind kind : row.classes) {
+            const bool countBox = catalogueRow(kind).hasCountBox();
+            printed.heirs.push_back(
+                {kind, printedCaption(kind), countBox ? input.count[kind] : "1"});
         }
         printed.lines.push_back(std::move(row));
     }

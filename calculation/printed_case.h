@@ -71,7 +71,7 @@ struct PrintedCase {
     std::string estate;  // the estate box's text
     std::string unit = "دينار";
     std::string heirsLabel = "الورثة:";
-    std::vector<PrintedHeir> heirs;  // the ticked classes, in the order of the entry window
+    std::vector<PrintedHeir> heirs;  // the ticked classes, in the order of the table's rows
 
     // The picture of the division.
     std::string chartTitle = "قسمة التركة";

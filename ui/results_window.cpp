@@ -21,7 +21,7 @@ constexpr FontStyle tahoma825{"Tahoma", 8.25};
 constexpr std::uint32_t paleCyan = 0x00FFFFC0;
 
 // The base box's part that the awl box leaves in sight, in twips.
-constexpr int baseInSight = 480;
+constexpr int baseInSight = 360;
 constexpr int awlBoxWidth = 2535 - baseInSight;
 
 constexpr WindowRow resultsForm{"Form2", "النتائج", 10980, 7380, 0x00C0C000};

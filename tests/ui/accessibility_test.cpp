@@ -19,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -215,6 +216,37 @@ class AccessibilityTest : public QObject {
   private:
     std::unique_ptr<MessageRecorder> messages_;
     std::unique_ptr<Program> program_;
+
+    // The awl box lies over the base box and leaves its right end in sight: enough of it for any
+    // base of up to two digits, set at the right as the box sets it, with the box's margin on
+    // both sides of it, so that the base and then the awl notice read as one phrase.
+    void baseBesideTheAwlBox() {
+        ResultsWindow& results = program_->resultsWindow();
+        QLineEdit* base = results.baseBox();
+        QLineEdit* awl = results.awlBox();
+        QCOMPARE(awl->y(), base->y());
+        QStyleOptionFrame option;
+        option.initFrom(base);
+        option.lineWidth = base->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, base);
+        const QRect contents =
+            base->style()->subElementRect(QStyle::SE_LineEditContents, &option, base);
+        // The box sets its text two pixels inside its contents.
+        const int margin = base->width() - 1 - contents.right() + 2;
+        const int inSight = base->geometry().right() - awl->geometry().right();
+        const QFontMetricsF metrics(base->font());
+        qreal widest = 0;
+        for (int number = 1; number <= 99; ++number) {
+            const QString digits = QString::number(number);
+            const QRectF ink = metrics.tightBoundingRect(digits);
+            widest = std::max(widest, std::max(metrics.horizontalAdvance(digits), ink.right()) -
+                                          std::min(0.0, ink.left()));
+        }
+        QVERIFY2(2 * margin + widest <= inSight,
+                 qPrintable(QString("at %1: %2 pixels of the base box in sight, a base needs %3")
+                                .arg(qEnvironmentVariable("QT_SCALE_FACTOR", "1"))
+                                .arg(inSight)
+                                .arg(2 * margin + widest)));
+    }
 
   private slots:
     void initTestCase() { prepareApplication(); }
@@ -486,6 +518,7 @@ class AccessibilityTest : public QObject {
                 }
             }
         }
+        baseBesideTheAwlBox();
         if (const QString path = qEnvironmentVariable(layoutFileVariable); !path.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));

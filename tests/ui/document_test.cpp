@@ -223,13 +223,17 @@ class DocumentTest : public QObject {
                              line.amountPerPerson.c_str());
                 }
             }
-            std::size_t listed = 0;
-            for (const HeirKind kind : allHeirKinds) {
-                QVERIFY2(rows[kind] == (input.present[kind] ? 1 : 0),
-                         catalogueRow(kind).name.data());
-                listed += input.present[kind] ? 1 : 0;
+            PerHeir<int> listed{};
+            for (const PrintedHeir& heir : printed.heirs) {
+                ++listed[heir.kind];
+                QCOMPARE(heir.count,
+                         catalogueRow(heir.kind).hasCountBox() ? input.count[heir.kind] : "1");
             }
-            QCOMPARE(printed.heirs.size(), listed);
+            for (const HeirKind kind : allHeirKinds) {
+                const int expected = input.present[kind] ? 1 : 0;
+                QVERIFY2(rows[kind] == expected && listed[kind] == expected,
+                         catalogueRow(kind).name.data());
+            }
         }
     }
 

@@ -174,6 +174,66 @@ class EntryTest : public QObject {
         QCOMPARE(messages_->messages, shown);
     }
 
+    // A change the change filter rejects gives the box back the text it held, with the cursor,
+    // and the selection, where they were before the key; the message says why. Typing 0 into an
+    // empty box leaves it empty. The text is typed and edited with real key presses; the cursor
+    // and the selection are placed by the test.
+    void rejectedChangeKeepsTheText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected");  // characters selected before the cursor
+        QTest::addColumn<Key>("key");
+        const Key backspace{Qt::Key_Backspace, "\b"};
+        const Key del{Qt::Key_Delete, "\x7f"};
+        QTest::newRow("Backspace on the leading 1 of an estate of 1000")
+            << "Text1"
+            << "1000" << 1 << 0 << backspace;
+        QTest::newRow("Delete on the leading 1 of an estate of 1000") << "Text1"
+                                                                      << "1000" << 0 << 0 << del;
+        QTest::newRow("0 typed over the selected leading 1") << "Text1"
+                                                             << "1000" << 1 << 1 << ch('0');
+        QTest::newRow("Backspace on the 1 of a count of 10") << "Text12"
+                                                             << "10" << 1 << 0 << backspace;
+        QTest::newRow("0 typed before a count of 5") << "Text10"
+                                                     << "5" << 0 << 0 << ch('0');
+        QTest::newRow("0 into an empty estate box") << "Text1"
+                                                    << "" << 0 << 0 << ch('0');
+        QTest::newRow("0 into an empty count box") << "Text5"
+                                                   << "" << 0 << 0 << ch('0');
+    }
+
+    void rejectedChangeKeepsTheText() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, cursor);
+        QFETCH(int, selected);
+        QFETCH(Key, key);
+        EntryBox* target = boxNamed(box);
+        target->setFocus(Qt::OtherFocusReason);
+        for (const QChar c : typed) {
+            send(target, ch(c.toLatin1()));
+        }
+        QCOMPARE(target->text(), typed);
+        if (selected > 0) {
+            target->setSelection(cursor - selected, selected);
+        } else {
+            target->setCursorPosition(cursor);
+        }
+        QVERIFY(messages_->messages.empty());
+
+        send(target, key);
+
+        QCOMPARE(target->text(), typed);
+        QCOMPARE(target->cursorPosition(), cursor);
+        QCOMPARE(target->selectedText(), typed.mid(cursor - selected, selected));
+        QCOMPARE(messages_->messages, std::vector{wholeNumber});
+        // The box goes on from there: the next key edits the text it got back.
+        const QString next = QString(typed).replace(cursor - selected, selected, "7");
+        send(target, ch('7'));
+        QCOMPARE(target->text(), next.size() <= target->maxLength() ? next : typed);
+    }
+
     // Characters committed by an input method pass the keystroke filter one by one.
     void inputMethodCommit() {
         QInputMethodEvent commit;

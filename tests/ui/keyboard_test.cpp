@@ -1,9 +1,10 @@
 // The windows from the keyboard: the Tab key in reading order, every button pressed by Space and
 // by Enter, the presence controls ticked by Space, where the focus stands as each window is shown,
-// and the entry boxes' filters still taking Enter as a character.
+// Escape's ways back, and the entry boxes' filters still taking Enter as a character.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -156,8 +157,8 @@ class KeyboardTest : public QObject {
                                                         << "Command1" << space << "E";
         QTest::newRow("back from the results by Enter") << "R"
                                                         << "Command1" << enter << "E";
-        QTest::newRow("print by Enter does nothing") << "R"
-                                                     << "Command2" << enter << "R";
+        QTest::newRow("print by Enter opens the preview") << "R"
+                                                          << "Command2" << enter << "R";
         QTest::newRow("back from the instructions by Space") << "I"
                                                              << "Command1" << space << "E";
         QTest::newRow("back from the instructions by Enter") << "I"
@@ -199,6 +200,11 @@ class KeyboardTest : public QObject {
         }
         if (window == "E" && button == "Command1") {
             QVERIFY(!program().resultsWindow().reportText().empty());
+        }
+        if (window == "R" && button == "Command2") {
+            auto* preview = program().resultsWindow().findChild<QPrintPreviewDialog*>();
+            QVERIFY(preview != nullptr && preview->isVisible());
+            preview->reject();
         }
     }
 
@@ -276,14 +282,38 @@ class KeyboardTest : public QObject {
         QVERIFY(started_->messages.messages.empty());
     }
 
-    // Escape answers the exit confirmation with "لا", whichever answer has the focus.
-    void escapeSaysNo() {
-        reach(u'X');
-        pressOnFocus(Qt::Key_Tab);
-        QCOMPARE(focusName(), QString("Command1"));
+    // Escape answers the exit confirmation with "لا", and takes the way back from the results
+    // (with its reset) and from the instructions, as their title-bar close does; whichever
+    // control has the focus.
+    void escapeTakesTheWayBack_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("exit confirmation, on yes") << "X"
+                                                   << "Command1";
+        QTest::newRow("exit confirmation, on no") << "X"
+                                                  << "Command2";
+        for (const char* control : {"text1", "Text3", "text2", "Command2", "Command1"}) {
+            QTest::addRow("results, on %s", control) << "R" << control;
+        }
+        QTest::newRow("instructions") << "I"
+                                      << "Command1";
+    }
+
+    void escapeTakesTheWayBack() {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        reach(window.at(0));
+        Form& form = windowOf(program(), window.at(0));
+        form.control<QWidget>(focus.toStdString())->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusName(), focus);
         pressOnFocus(Qt::Key_Escape);
         QCOMPARE(visibleWindows(program()), QString("E"));
         QCOMPARE(started_->quits, 0);
+        if (window == "R") {
+            QVERIFY(entry().estateBox()->text().isEmpty());
+            QVERIFY(program().resultsWindow().reportText().empty());
+        }
+        QVERIFY(started_->messages.messages.empty());
     }
 
     // In a box, Enter and Space are characters for its keystroke filter, which shows its message

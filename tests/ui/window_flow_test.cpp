@@ -159,16 +159,6 @@ class WindowFlowTest : public QObject {
         QVERIFY(title.trimmed().isEmpty());
     }
 
-    void printDoesNothing() {
-        press(program().titleWindow(), "Command1");
-        calculateTypicalCase();
-        const std::string report = program().resultsWindow().reportText();
-        press(program().resultsWindow(), "Command2");
-        QCOMPARE(visibleWindows(program()), QString("R"));
-        QCOMPARE(program().resultsWindow().reportText(), report);
-        QVERIFY(started_->messages.messages.empty());
-    }
-
     // Closing a window from its title bar: what is visible afterwards, starting from the entry
     // window with the instructions and the exit confirmation open, or from the results.
     void titleBarClose_data() {
