@@ -106,12 +106,24 @@ function startPage() {
         });
     }
 
-    // The change filter of the digits' boxes: a text that sorts before "1" (a leading 0, say)
-    // is refused with the digits' message and the box emptied, whether typed or pasted.
+    // The change filter of the digits' boxes: a text that sorts before "1" (a leading 0, say),
+    // typed, pasted or dropped, is refused with the digits' message, and the box gets back the
+    // text it held before the change, with its cursor and selection (deleting the leading "1" of
+    // "1000" leaves "1000").
     function filterChanges(box) {
+        let kept = { text: box.value, start: 0, end: 0, direction: "none" };
+        box.addEventListener("beforeinput", () => {
+            kept = {
+                text: box.value,
+                start: box.selectionStart,
+                end: box.selectionEnd,
+                direction: box.selectionDirection,
+            };
+        });
         box.addEventListener("input", () => {
             if (box.value !== "" && box.value < "1") {
-                box.value = "";
+                box.value = kept.text;
+                box.setSelectionRange(kept.start, kept.end, kept.direction);
                 showMessage(messages.digits);
             }
         });
@@ -155,11 +167,13 @@ function startPage() {
                 // Arabic writes it.
                 "aria-label": "العدد، " + row.caption.trim().replace(/ +/g, " "),
             });
+            // The change filter first: it keeps the text as it was before the typing filter
+            // puts in what passes.
             const wives = row.name === "Wife";
-            filterTyping(box, wives ? "wives" : "digits");
             if (!wives) {
                 filterChanges(box);
             }
+            filterTyping(box, wives ? "wives" : "digits");
             counts.set(row.name, box);
             cell.append(element("span", { class: "count" },
                 element("label", { for: row.countBox }, "العدد"), box));
@@ -208,7 +222,6 @@ function startPage() {
         page.awl.value = outcome.awl;
         page.awl.hidden = outcome.awl.trim() === "";
         page.awlNote.hidden = !outcome.awlLabelsVisible;
-        fillPrintout(outcome, lines);
         page.entry.hidden = true;
         page.results.hidden = false;
         window.scrollTo(0, 0);
@@ -225,12 +238,14 @@ function startPage() {
         if (session === null) {
             return;
         }
-        const outcome = session.calculate(readInput(), Nasibar.decimalSeparator);
+        const input = readInput();
+        const outcome = session.calculate(input, Nasibar.decimalSeparator);
         if (outcome.message !== null) {
             showMessage(outcome.message);
             return;
         }
         clearMessage();
+        fillPrintout(session.printedCase(input, Nasibar.decimalSeparator));
         showResults(outcome);
     }
 
@@ -256,22 +271,183 @@ function startPage() {
         page.estate.focus();
     }
 
-    // The printed document: what the print style sheet shows instead of the page.
-    function fillPrintout(outcome, lines) {
-        const input = readInput();
-        const heirs = catalogue
-            .filter((row, i) => input.present[i])
-            .map((row, i) => {
-                const count = input.count[catalogue.indexOf(row)];
-                return element("li", {}, row.caption.trim() + (count !== "" ? " (" + count + ")" : ""));
-            });
-        page.printout.replaceChildren(
-            element("h1", {}, "نصيبار — نتائج حساب الميراث"),
-            element("p", {}, "مقدار التركة: " + input.estate + " دينار"),
-            element("ul", {}, ...heirs),
-            element("p", {}, "أصل المسألة: " + outcome.base + outcome.awl),
-            ...lines.map((line) => element("p", {}, line)),
-        );
+    // The printed document: what the print style sheet shows instead of the page, as the
+    // desktop program prints it: the heading, the case, the picture of the division, the table of
+    // the report's lines, the totals and the notes.
+    const printedOnFormat = new Intl.DateTimeFormat("ar-EG", { dateStyle: "full" });
+    const printedAtFormat = new Intl.DateTimeFormat("ar-EG", { timeStyle: "short" });
+
+    function printedOn(now) {
+        return printedOnFormat.format(now) + "، " + printedAtFormat.format(now);
+    }
+
+    function fillPrintout(sheet) {
+        const heirs = sheet.heirs.map((heir) => heir.caption + " (" + heir.count + ")");
+        const parts = [
+            element("header", { class: "doc-heading" },
+                element("p", { class: "doc-name" }, sheet.programName),
+                element("p", { class: "doc-subtitle" }, sheet.subtitle),
+                element("p", { class: "doc-date" }, sheet.printedOnLabel + " ",
+                    element("span", { "data-box": "printed-on" }, printedOn(new Date())))),
+            element("section", { class: "doc-case" },
+                element("h2", {}, sheet.caseTitle),
+                element("p", {}, element("b", {}, sheet.estateLabel),
+                    " " + sheet.estate + " " + sheet.unit),
+                element("p", {}, element("b", {}, sheet.heirsLabel), " " + heirs.join("، "))),
+        ];
+        if (sheet.chart.length > 0) {
+            parts.push(element("section", { class: "doc-chart" },
+                element("h2", {}, sheet.chartTitle), ...divisionChart(sheet)));
+        }
+        parts.push(element("section", { class: "doc-results" },
+            element("h2", {}, sheet.resultsTitle), resultsTable(sheet)));
+        parts.push(totalsTable(sheet));
+        parts.push(element("ul", { class: "doc-notes" },
+            ...sheet.notes.map((note) => element("li", {}, "* " + note))));
+        page.printout.replaceChildren(...parts);
+    }
+
+    function resultsTable(sheet) {
+        const widths = [13, 5, 30, 8, 11, 16, 17];
+        const numbers = (line) => [line.count, line.shares, line.percentage + "%", line.amount,
+            line.amountPerPerson];
+        const rows = sheet.lines.map((line) => {
+            const [count, shares, percentage, amount, perPerson] =
+                line.withNumbers ? numbers(line) : ["", "", "", "", ""];
+            return element("tr", {},
+                element("td", {}, line.heir),
+                element("td", { class: "number" }, count),
+                element("td", {}, line.verdict),
+                ...[shares, percentage, amount, perPerson].map((text) =>
+                    element("td", { class: "number" }, text)));
+        });
+        return element("table", {},
+            element("colgroup", {}, ...widths.map((width) =>
+                element("col", { style: "width: " + width + "%" }))),
+            element("thead", {}, element("tr", {},
+                ...sheet.columns.map((column) => element("th", { scope: "col" }, column)))),
+            element("tbody", {}, ...rows));
+    }
+
+    // The base and the awl notice read as one phrase; the sum of the amounts beside the estate.
+    function totalsTable(sheet) {
+        const unit = " " + sheet.unit;
+        const rows = [];
+        if (sheet.base !== "" || sheet.awlNotice !== "") {
+            const phrase = [sheet.base, sheet.awlNotice].filter((t) => t !== "").join(" ");
+            rows.push(element("tr", {}, element("th", { scope: "row" }, sheet.baseLabel),
+                element("td", { colspan: "3" }, phrase)));
+        }
+        const estateLabel = sheet.estateLabel.replace(/:$/, "");
+        const last = [];
+        if (sheet.amountsSum !== "") {
+            last.push(element("th", { scope: "row" }, sheet.amountsSumLabel),
+                element("td", {}, sheet.amountsSum + unit));
+        } else {
+            last.push(element("td", { colspan: "2" }));
+        }
+        last.push(element("th", { scope: "row" }, estateLabel),
+            element("td", {}, sheet.estate + unit));
+        rows.push(element("tr", {}, ...last));
+        return element("table", { class: "doc-totals" },
+            element("colgroup", {}, ...[20, 30, 20, 30].map((width) =>
+                element("col", { style: "width: " + width + "%" }))),
+            element("tbody", {}, ...rows));
+    }
+
+    // The picture of the division: the estate as one bar from right to left, a coloured part for
+    // each heir whose line has an amount (its name and amount inside when they fit), the estate's
+    // end marked on it, the part no amount reaches hatched, and a key under it. The bar is drawn
+    // in millimetres across the text's width of an A4 page.
+    const partColours = ["#1d6b58", "#e0a526", "#3e6fb0", "#b5473a", "#7a9a3a", "#76589c",
+        "#3a9ab0", "#d9782d"];
+    const chartFont = "10pt 'Noto Sans Arabic UI', 'Noto Sans Arabic', 'DejaVu Sans', sans-serif";
+    const measuring = document.createElement("canvas").getContext("2d");
+
+    function textMillimetres(text) {
+        measuring.font = chartFont;
+        return measuring.measureText(text).width * 25.4 / 96;
+    }
+
+    // Dark letters on a light part, white ones on a dark part.
+    function letterColour(colour) {
+        const channels = [1, 3, 5].map((at) => parseInt(colour.slice(at, at + 2), 16) / 255);
+        const lightness = (Math.max(...channels) + Math.min(...channels)) / 2;
+        return lightness > 0.6 ? "#000" : "#fff";
+    }
+
+    function svg(name, attributes, ...children) {
+        const made = document.createElementNS("http://www.w3.org/2000/svg", name);
+        for (const [key, value] of Object.entries(attributes)) {
+            made.setAttribute(key, String(value));
+        }
+        made.append(...children);
+        return made;
+    }
+
+    function divisionChart(sheet) {
+        const width = 180;
+        const line = (10 / 72) * 25.4 * 1.5;
+        const barTop = line * 1.3;
+        const barHeight = 16;
+        const sum = sheet.chart.reduce((total, part) => total + part.value, 0);
+        const scale = Math.max(sum, sheet.chartEstate);
+        const along = (value) => (scale > 0 ? (value / scale) * width : 0);
+        const drawing = svg("svg", {
+            viewBox: "0 0 " + width + " " + (barTop + barHeight + 2),
+            class: "doc-bar", role: "img", "aria-label": sheet.chartTitle,
+        });
+        drawing.append(svg("defs", {}, svg("pattern", {
+            id: "unstated", patternUnits: "userSpaceOnUse", width: 2, height: 2,
+        }, svg("path", { d: "M0,2 L2,0", stroke: "#909090", "stroke-width": 0.3 }))));
+        let x = width;
+        sheet.chart.forEach((part, i) => {
+            const partWidth = along(part.value);
+            const colour = partColours[i % partColours.length];
+            const left = x - partWidth;
+            drawing.append(svg("rect", { x: left, y: barTop, width: partWidth, height: barHeight,
+                fill: colour }));
+            drawing.append(svg("line", { x1: left, y1: barTop, x2: left, y2: barTop + barHeight,
+                stroke: "#fff", "stroke-width": 0.4 }));
+            const room = partWidth - 2;
+            const label = (text, y) => svg("text", { x: left + partWidth / 2, y,
+                "text-anchor": "middle", "dominant-baseline": "central",
+                fill: letterColour(colour) }, text);
+            if (Math.max(textMillimetres(part.heir), textMillimetres(part.amount)) <= room) {
+                drawing.append(label(part.heir, barTop + barHeight / 2 - line / 2.6),
+                    label(part.amount, barTop + barHeight / 2 + line / 2.6));
+            } else if (textMillimetres(part.amount) <= room) {
+                drawing.append(label(part.amount, barTop + barHeight / 2));
+            }
+            x = left;
+        });
+        const estateEnd = width - along(sheet.chartEstate);
+        const unstated = sheet.chartUnstated && sum < sheet.chartEstate;
+        if (unstated) {
+            drawing.append(svg("rect", { x: estateEnd, y: barTop, width: x - estateEnd,
+                height: barHeight, fill: "url(#unstated)" }));
+        }
+        const leftmost = Math.min(x, estateEnd);
+        drawing.append(svg("rect", { x: leftmost, y: barTop, width: width - leftmost,
+            height: barHeight, fill: "none", stroke: "#404040", "stroke-width": 0.3 }));
+        drawing.append(svg("line", { x1: estateEnd, y1: barTop - 1.5, x2: estateEnd,
+            y2: barTop + barHeight + 1.5, stroke: "#000", "stroke-width": 0.4,
+            "stroke-dasharray": "1.6 0.8" }));
+        const estate = sheet.chartEstateLabel + ": " + sheet.estate + " " + sheet.unit;
+        const estateWidth = textMillimetres(estate) + 1;
+        const labelLeft = Math.min(Math.max(estateEnd - estateWidth / 2, 0), width - estateWidth);
+        drawing.append(svg("text", { x: labelLeft + estateWidth / 2, y: line / 2,
+            "text-anchor": "middle", "dominant-baseline": "central" }, estate));
+
+        const key = sheet.chart.map((part, i) => element("li", {},
+            element("span", { class: "swatch",
+                style: "background: " + partColours[i % partColours.length] }),
+            part.heir + ": " + part.amount + " " + sheet.unit + " (" + part.percentage + "%)"));
+        if (unstated) {
+            key.push(element("li", {}, element("span", { class: "swatch unstated" }),
+                sheet.chartUnstatedLabel));
+        }
+        return [drawing, element("ul", { class: "doc-key" }, ...key)];
     }
 
     page.entry.addEventListener("input", clearMessage, true);
@@ -280,13 +456,24 @@ function startPage() {
     page.reset.addEventListener("click", reset);
     page.back.addEventListener("click", back);
     page.print.addEventListener("click", () => window.print());
+    // The time of printing, whenever the document is printed.
+    window.addEventListener("beforeprint", () => {
+        const at = page.printout.querySelector('[data-box="printed-on"]');
+        if (at !== null) {
+            at.textContent = printedOn(new Date());
+        }
+    });
 
     Nasibar.ready.then(() => {
         catalogue = Nasibar.catalogue();
         messages = Nasibar.filterMessages();
         session = Nasibar.entrySession();
-        filterTyping(page.estate, "digits");
         filterChanges(page.estate);
+        filterTyping(page.estate, "digits");
+        const notes = Nasibar.notes();
+        for (const note of page.results.querySelectorAll("[data-note]")) {
+            note.textContent = notes[note.dataset.note];
+        }
         buildEntry();
         // Ready for a first calculation: the benchmark page reads this mark.
         performance.mark("nasibar-ready");

@@ -44,6 +44,12 @@ ENTER_THE_ESTATE = "أدخل مقدار التركة"
 WHOLE_NUMBER = "أدخل رقماً صحيحاً"
 TOO_LARGE = "مقدار التركة كبير جداً"
 AT_MOST_FOUR = "أدخل رقماً لا يتجاوز الأربعة"
+# The results window's three notes: its labels Label8, Label5 and Label1 (the awl's).
+NOTES = [
+    "أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث",
+    "الفرض والعصبة مسميات فقهية في علم الميراث",
+    "العول: هو أن يزيد عدد السهام عن أصل المسألة",
+]
 
 
 def table_cases():
@@ -228,7 +234,8 @@ class FormTest(PageTest):
         self.assertEqual(self.find('[data-box="base"]').text, "6")
         self.assertEqual(self.script("return document.querySelector('[data-box=\"awl\"]').value;"),
                          " وعالت إلى  7")
-        self.assertTrue(self.find('[data-note="awl"]').is_displayed())
+        notes = self.driver.find_elements(By.CSS_SELECTOR, ".notes li")
+        self.assertEqual([note.text for note in notes], NOTES)  # the awl's shown in this case
         # The live region reads the results out.
         browser.wait_until(self.driver, "document.querySelector('[data-box=\"announcer\"]')"
                            ".textContent.includes('66.666%')")
@@ -281,6 +288,54 @@ class FormTest(PageTest):
         self.assertTrue(self.find('[data-heir="Wife"]').is_selected())
 
 
+class PrintTest(PageTest):
+    """The print button's document: the typical case as the desktop program prints it."""
+
+    def test_the_printed_document_of_the_typical_case(self):
+        self.open()
+        self.enter_typical_case()
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            shown = self.script("""
+                return [...document.body.querySelectorAll('*')]
+                    .filter((e) => e.checkVisibility() && !e.closest('.printout'))
+                    .filter((e) => !e.contains(document.querySelector('.printout')))
+                    .map((e) => e.tagName + '.' + e.className);
+            """)
+            self.assertEqual(shown, [], "nothing of the page beside the document is printed")
+            printout = self.find('[data-box="printout"]')
+            self.assertTrue(printout.is_displayed())
+            heading = [p.text for p in printout.find_elements(By.CSS_SELECTOR, ".doc-heading p")]
+            self.assertEqual(heading[:2], ["نصيبار", "طبقاً للشريعة الإسلامية"])
+            self.assertTrue(heading[2].startswith("تاريخ الطباعة:"))
+            case = [p.text for p in printout.find_elements(By.CSS_SELECTOR, ".doc-case p")]
+            self.assertEqual(case, ["مقدار التركة: 600 دينار", "الورثة: زوج (1)، أخت شقيقة (2)"])
+            rows = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
+                    for row in printout.find_elements(By.CSS_SELECTOR, ".doc-results tr")]
+            self.assertEqual(rows, [
+                ["الوارث", "العدد", "الحكم", "السهام", "النسبة", "المقدار (دينار)",
+                 "نصيب الفرد (دينار)"],
+                ["زوج", "1", "للزوج: النصف فرضاً", "3", "50%", "300", "300"],
+                ["أخت شقيقة", "2", "للأخوات الشقيقات: الثلثان فرضاً", "4", "66.666%", "399.996",
+                 "199.998"],
+            ])
+            totals = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
+                      for row in printout.find_elements(By.CSS_SELECTOR, ".doc-totals tr")]
+            self.assertEqual(totals, [["أصل المسألة", "6 وعالت إلى 7"],
+                                      ["مجموع المقادير", "699.996 دينار", "مقدار التركة",
+                                       "600 دينار"]])
+            key = [li.text for li in printout.find_elements(By.CSS_SELECTOR, ".doc-key li")]
+            self.assertEqual(key, ["زوج: 300 دينار (50%)", "أخت شقيقة: 399.996 دينار (66.666%)"])
+            parts = printout.find_elements(By.CSS_SELECTOR, ".doc-bar rect[fill^='#']")
+            self.assertEqual(len(parts), 2)
+            notes = [li.text for li in printout.find_elements(By.CSS_SELECTOR, ".doc-notes li")]
+            self.assertEqual(notes, ["* " + note for note in NOTES])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
 class MessagesTest(PageTest):
     def calculate_for_message(self):
         self.find('[data-action="calculate"]').click()
@@ -327,6 +382,11 @@ class MessagesTest(PageTest):
         self.assertEqual(son.get_attribute("value"), "")
         son.send_keys("12")
         self.assertEqual(son.get_attribute("value"), "12")  # at most two characters
+        # A change that would leave a leading 0 is undone, the cursor where it stood.
+        estate.send_keys(Keys.HOME, Keys.DELETE)
+        self.assertEqual(self.message(), WHOLE_NUMBER)
+        self.assertEqual(estate.get_attribute("value"), "600")
+        self.assertEqual(self.script("return arguments[0].selectionStart;", estate), 0)
 
     def paste(self, selector, text):
         """`text` pasted into the box from the clipboard, with the keyboard."""

@@ -11,7 +11,7 @@
 //   Nasibar.decimalSeparator      the separator of the browser's regional settings, which both
 //                                 take when the option is not given
 // and, for the page itself, the heir catalogue, the filters' messages and the entry session
-// (Nasibar.catalogue(), Nasibar.filterMessages(), Nasibar.entrySession()).
+// (Nasibar.catalogue(), Nasibar.filterMessages(), Nasibar.notes(), Nasibar.entrySession()).
 (function () {
     "use strict";
 
@@ -58,6 +58,16 @@
         return loaded().answer(words, separatorOf(options));
     }
 
+    // The entry view's input as the engine takes it: a '1' or a '0' per class, the count boxes'
+    // texts each ended by a line feed (which no one-line box holds), the estate.
+    function entryWords(input) {
+        return [
+            input.present.map((on) => (on ? "1" : "0")).join(""),
+            input.count.map((text) => text + "\n").join(""),
+            input.estate,
+        ];
+    }
+
     // The entry view's calculate and reset commands over one case record and one results window
     // for the life of the page.
     class EntrySession {
@@ -68,10 +78,14 @@
         // `input`: present (21 booleans) and count (21 texts) in the catalogue's order, and
         // estate. Gives {message, report, base, awl, awlLabelsVisible}.
         calculate(input, separator) {
-            const present = input.present.map((on) => (on ? "1" : "0")).join("");
-            // A one-line box holds no line feed: it ends each text.
-            const counts = input.count.map((text) => text + "\n").join("");
-            return JSON.parse(this.session.calculate(present, counts, input.estate,
+            return JSON.parse(this.session.calculate(...entryWords(input),
+                separatorOf({ decimalSeparator: separator })));
+        }
+
+        // The printed document of `input`'s case, calculated afresh as the desktop program
+        // prints it: the members of its PrintedCase.
+        printedCase(input, separator) {
+            return JSON.parse(loaded().printedCaseJson(...entryWords(input),
                 separatorOf({ decimalSeparator: separator })));
         }
 
@@ -97,6 +111,11 @@
         filterMessages() {
             loaded();
             return structuredClone(entryView.filterMessages);
+        },
+        // The three notes of the results window: base, terms and awl.
+        notes() {
+            loaded();
+            return structuredClone(entryView.notes);
         },
         entrySession() {
             return new EntrySession();

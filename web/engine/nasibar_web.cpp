@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calculation/calculation.h"
+#include "calculation/printed_case.h"
 #include "core/case_state.h"
 #include "core/checks.h"
 #include "core/heir_catalogue.h"
@@ -45,7 +46,84 @@ std::string entryViewJson() {
     }
     view["filterMessages"] = {{"digits", messages::enterAWholeNumber},
                               {"wives", atMostFourMessage}};
+    view["notes"] = {{"base", notes::base}, {"terms", notes::terms}, {"awl", notes::awl}};
     return view.dump();
+}
+
+// The entry view's input: `present` holds a '1' or a '0' per class in the catalogue's order,
+// `counts` the 21 count boxes' texts in that order, each followed by a line feed (which no
+// one-line box holds), and `estate` the estate box's text.
+CaseInput entryInput(const std::string& present, const std::string& counts,
+                     const std::string& estate) {
+    CaseInput input;
+    std::size_t at = 0;
+    for (const HeirKind kind : allHeirKinds) {
+        input.present[kind] = index(kind) < present.size() && present[index(kind)] == '1';
+        const std::size_t end = std::min(counts.find('\n', at), counts.size());
+        if (catalogueRow(kind).hasCountBox()) {
+            input.count[kind] = counts.substr(at, end - at);
+        }
+        at = std::min(end + 1, counts.size());
+    }
+    input.estate = estate;
+    return input;
+}
+
+// The printed document of the entry view's case (a calculation on a fresh record, as the desktop
+// program prints it), as one JSON object with the members of PrintedCase under their names.
+std::string printedCaseJson(const std::string& present, const std::string& counts,
+                            const std::string& estate, const std::string& separator) {
+    const PrintedCase printed =
+        printedCase(entryInput(present, counts, estate), NumberFormat{separator});
+    Json document;
+    document["message"] = printed.message ? Json(*printed.message) : Json(nullptr);
+    document["programName"] = printed.programName;
+    document["subtitle"] = printed.subtitle;
+    document["printedOnLabel"] = printed.printedOnLabel;
+    document["caseTitle"] = printed.caseTitle;
+    document["estateLabel"] = printed.estateLabel;
+    document["estate"] = printed.estate;
+    document["unit"] = printed.unit;
+    document["heirsLabel"] = printed.heirsLabel;
+    Json& heirs = document["heirs"] = Json::array();
+    for (const PrintedHeir& heir : printed.heirs) {
+        heirs.push_back({{"name", catalogueRow(heir.kind).name},
+                         {"caption", heir.caption},
+                         {"count", heir.count}});
+    }
+    document["chartTitle"] = printed.chartTitle;
+    Json& chart = document["chart"] = Json::array();
+    for (const ChartPart& part : printed.chart) {
+        chart.push_back({{"heir", part.heir},
+                         {"amount", part.amount},
+                         {"percentage", part.percentage},
+                         {"value", part.value}});
+    }
+    document["chartEstate"] = printed.chartEstate;
+    document["chartEstateLabel"] = printed.chartEstateLabel;
+    document["chartUnstated"] = printed.chartUnstated;
+    document["chartUnstatedLabel"] = printed.chartUnstatedLabel;
+    document["resultsTitle"] = printed.resultsTitle;
+    document["columns"] = printed.columns;
+    Json& lines = document["lines"] = Json::array();
+    for (const PrintedLine& line : printed.lines) {
+        lines.push_back({{"name", catalogueRow(line.kind).name},
+                         {"heir", line.heir},
+                         {"verdict", line.verdict},
+                         {"withNumbers", line.withNumbers},
+                         {"count", line.count},
+                         {"shares", line.shares},
+                         {"percentage", line.percentage},
+                         {"amount", line.amount},
+                         {"amountPerPerson", line.amountPerPerson}});
+    }
+    document["baseLabel"] = printed.baseLabel;
+    document["base"] = printed.base;
+    document["awlNotice"] = printed.awlNotice;
+    document["amountsSumLabel"] = printed.amountsSumLabel;
+    document["amountsSum"] = printed.amountsSum;
+    document["notes"] = printed.notes;
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // The JSON line nasibar-report --batch writes for `words` taken as one line of its input, the
@@ -64,23 +142,11 @@ std::string answer(const std::string& words, const std::string& separator) {
 // window for all its calculations, as the desktop program has while it runs.
 class EntrySession {
   public:
-    // The entry view's input: `present` holds a '1' or a '0' per class in the catalogue's order,
-    // `counts` the 21 count boxes' texts in that order, each followed by a line feed (which no
-    // one-line box holds), and `estate` the estate box's text. Gives the failed check's message
-    // and the results window's boxes as nasibar-report's JSON writes them.
+    // The entry view's input (entryInput) calculated: the failed check's message and the results
+    // window's boxes as nasibar-report's JSON writes them.
     std::string calculate(const std::string& present, const std::string& counts,
                           const std::string& estate, const std::string& separator) {
-        CaseInput input;
-        std::size_t at = 0;
-        for (const HeirKind kind : allHeirKinds) {
-            input.present[kind] = index(kind) < present.size() && present[index(kind)] == '1';
-            const std::size_t end = std::min(counts.find('\n', at), counts.size());
-            if (catalogueRow(kind).hasCountBox()) {
-                input.count[kind] = counts.substr(at, end - at);
-            }
-            at = std::min(end + 1, counts.size());
-        }
-        input.estate = estate;
+        const CaseInput input = entryInput(present, counts, estate);
         tools::CaseOutcome outcome;
         outcome.message = runCalculation(input, state_, results_, NumberFormat{separator});
         outcome.results = results_;
@@ -106,6 +172,7 @@ class EntrySession {
 EMSCRIPTEN_BINDINGS(nasibar) {
     emscripten::function("entryViewJson", &entryViewJson);
     emscripten::function("answer", &answer);
+    emscripten::function("printedCaseJson", &printedCaseJson);
     emscripten::class_<EntrySession>("EntrySession")
         .constructor<>()
         .function("calculate", &EntrySession::calculate)
