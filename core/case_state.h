@@ -63,7 +63,8 @@ struct CaseState {
 
     // Working flags of the rule sections.
     bool motherThirdOfRemainder = false;  // belongs to one calculation
-    bool grandmothersShareThird = false;
+    bool grandmothersShareThird =
+        false;  // the grandmothers share one joint sixth (the name is the rules')
     bool daughtersWithSon = false;
     bool sonsDaughtersWithSonsSon = false;
     bool fullSisterWithDaughters = false;

@@ -16,7 +16,6 @@ namespace {
 enum class LineForm {
     Whole,       // the shares rounded, the percentage cut to three decimals, the amount
     Fractional,  // as Whole, but the shares cut to three decimals
-    Short,       // the shares rounded and the uncut percentage; no amount
 };
 
 class ReportWriter {
@@ -74,7 +73,10 @@ constexpr std::string_view dinars = "دينار";
 
 void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
     const CaseValue share = heir(kind).share;
-    const CaseValue base = state_.base;
+    // When the problem has increased, every share is its part of the increased total, so the
+    // percentages and amounts are worked out against the total that the awl notice announces: the
+    // amounts then add up to the estate (the README's departures: the awl).
+    const CaseValue whole = problemIncreased(state_) ? state_.totalShares : state_.base;
     const auto integer = [](int v) { return CaseValue::integer(v); };
     const auto text = [&](CaseValue v) { return numberText(v, format_); };
     ReportLine line{.kind = kind, .verdict = heir(kind).verdict, .withNumbers = true};
@@ -84,16 +86,12 @@ void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
     } else {
         line.shares = text(rounded(share));
     }
-    if (form == LineForm::Short) {
-        line.percentage = text(quotient(integer(100) * share, base));
-    } else {
-        // The per-mille value cuts the percentage to three decimals; the amount is the estate
-        // times the cut percentage.
-        const CaseValue perMille = floored(integer(1000) * quotient(integer(100) * share, base));
-        line.percentage = text(quotient(perMille, integer(1000)));
-        line.amountValue = estate_ * quotient(perMille, CaseValue::real(100000.0));
-        line.amount = text(line.amountValue);
-    }
+    // The per-mille value cuts the percentage to three decimals; the amount is the estate times
+    // the cut percentage.
+    const CaseValue perMille = floored(integer(1000) * quotient(integer(100) * share, whole));
+    line.percentage = text(quotient(perMille, integer(1000)));
+    line.amountValue = estate_ * quotient(perMille, CaseValue::real(100000.0));
+    line.amount = text(line.amountValue);
 
     report_.lines.push_back(std::move(line));
 }
@@ -166,7 +164,9 @@ ComposedReport ReportWriter::run() {
     } else if (!grandfather.tookRemainder && grandfather.fixedAndResiduary &&
                state_.base == state_.totalShares) {
         state_.heir(Grandfather).verdict = "يرث الجد السدس فرضاً";
-        numbersLine(Grandfather, LineForm::Short);
+        // A whole-share line like every other class's, with its amount (the README's departures:
+        // the daughters' and the grandfather's amounts).
+        numbersLine(Grandfather, LineForm::Whole);
     } else if (present(Grandfather)) {
         numbersLine(Grandfather, LineForm::Whole);
     }
@@ -216,7 +216,7 @@ ComposedReport ReportWriter::run() {
     // 13. The maternal brother.
     commonBlock(MaternalBrother, heir(MaternalBrother).blocked, LineForm::Whole);
 
-    // 14. The maternal grandmother; the paternal grandmother's line carries a joint third.
+    // 14. The maternal grandmother; the paternal grandmother's line carries a joint sixth.
     if (heir(MaternalGrandmother).soleHeir) {
         soleHeirLine(MaternalGrandmother);
     } else if (heir(MaternalGrandmother).blocked) {
@@ -231,11 +231,13 @@ ComposedReport ReportWriter::run() {
     commonBlock(PaternalUncle, blockedOrNothingLeft(PaternalUncle), LineForm::Whole);
     commonBlock(PaternalUnclesSon, blockedOrNothingLeft(PaternalUnclesSon), LineForm::Whole);
 
-    // 19. The daughter: beside a son a share of the 2:1 group, else the short line.
+    // 19. The daughter: beside a son a share of the 2:1 group.
     if (heir(Daughter).soleHeir) {
         soleHeirLine(Daughter);
     } else if (present(Daughter)) {
-        numbersLine(Daughter, present(Son) ? LineForm::Fractional : LineForm::Short);
+        // Without a son, a whole-share line like every other class's, with its amount (the
+        // README's departures: the daughters' and the grandfather's amounts).
+        numbersLine(Daughter, present(Son) ? LineForm::Fractional : LineForm::Whole);
     }
 
     // 20-21. The son's son and the son's daughter.

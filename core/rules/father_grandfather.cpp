@@ -27,17 +27,13 @@ void fatherSection(CaseState& state, const CaseInput& input) {
 }
 
 void grandfatherSection(CaseState& state, const CaseInput& input) {
-    // "الجد  " with two blanks, and " للجد :" with a blank before and one before the colon: the
-    // sentences as the program has always shown them.
+    // "الجد  " with two blanks, and " للجد :" with a blank before it and one before the colon:
+    // the sentences as the program has always shown them.
+    // The row that made him the only heir beside the paternal grandmother is gone: she is the
+    // father's mother and inherits beside him (the README's departures: the paternal grandmother
+    // beside the grandfather).
     if (input.isPresent(Father)) {
         exclude(state, Grandfather, "يحجب الجد  من التركة");
-    } else if (!anyPresent(input, {Mother, Daughter, SonsDaughter, Son, SonsSon, Husband, Wife,
-                                   MaternalGrandmother}) &&
-               input.isPresent(PaternalGrandmother)) {
-        // With the paternal grandmother, whom he excludes, and no other heir he takes it all. The
-        // maternal grandmother, whom he does not exclude, keeps him from being the only heir: a
-        // mended row (the README's departures: the grandfather with both grandmothers).
-        makeSoleHeir(state, Grandfather, "يرث الجد  كل التركة");
     } else if (state.hasMaleDescendant) {
         giveFraction(state, Grandfather, "للجد: السدس فرضاً", 1, 6);
     } else if (!state.hasDescendant) {

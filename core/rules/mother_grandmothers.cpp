@@ -5,32 +5,18 @@ namespace nasibar {
 
 using enum HeirKind;
 
-namespace {
-
-// The present classes are exactly these.
-bool exactlyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds) {
-    for (const HeirKind kind : allHeirKinds) {
-        bool listed = false;
-        for (const HeirKind k : kinds) {
-            listed = listed || k == kind;
-        }
-        if (input.isPresent(kind) != listed) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 void motherSection(CaseState& state, const CaseInput& input) {
     HeirResult& mother = state.heir(Mother);
     if (noOtherClassPresent(input, Mother)) {
         makeSoleHeir(state, Mother, "ترث الأم كل التركة");
-    } else if (exactlyPresent(input, {Mother, Father, Husband}) ||
-               exactlyPresent(input, {Mother, Father, Wife})) {
+    } else if (input.isPresent(Father) && anyPresent(input, {Husband, Wife}) &&
+               !anyPresent(input, {Son, Daughter, SonsSon, SonsDaughter}) &&
+               !state.brothersPlural && !state.sistersPlural) {
         // A third of what the spouse and the father leave; the remainder split settles the shares.
-        // The sentence ends in a blank.
+        // Any other class beside them is excluded by the father or the mother, and an excluded
+        // relative changes no one's share, save two or more siblings, who lower the mother to a
+        // sixth: a mended row (the README's departures: the spouse with both parents). The
+        // sentence ends in a blank.
         mother.verdict = "للأم: ثلث الباقي من التركة فرضاً ";
         mother.denominator = CaseValue::integer(1);
         state.motherThirdOfRemainder = true;
@@ -46,13 +32,18 @@ void paternalGrandmotherSection(CaseState& state, const CaseInput& input) {
         // The rules give her no sentence of her own when she is alone; this one is the program's
         // (the README's departures: the paternal grandmother alone).
         makeSoleHeir(state, PaternalGrandmother, "ترث الجدة  من جهة الأب كل التركة");
-    } else if (anyPresent(input, {Mother, Grandfather, Father})) {
-        // "المجدة" is the sentence's own spelling, kept as the program has always shown it.
+    } else if (anyPresent(input, {Mother, Father})) {
+        // The grandfather does not exclude her: she is the father's mother, related through the
+        // father, not through him (the README's departures: the paternal grandmother beside the
+        // grandfather). "المجدة" is the sentence's own spelling, kept as the program has always
+        // shown it.
         exclude(state, PaternalGrandmother, "تُحجب المجدة  من جهة الأب من الميراث");
     } else if (input.isPresent(MaternalGrandmother)) {
-        // The joint third of both grandmothers stands on the paternal grandmother's result.
+        // The grandmothers together share one sixth, as one grandmother takes a sixth alone (the
+        // README's departures: two grandmothers); their joint share stands on the paternal
+        // grandmother's result.
         giveFraction(state, PaternalGrandmother,
-                     "للجدات من جهة الأم ومن جهة الأب الثلث فرضاً يتقاسمنه بينهن بالتساوي", 1, 3);
+                     "للجدات من جهة الأم ومن جهة الأب السدس فرضاً يتقاسمنه بينهن بالتساوي", 1, 6);
         state.grandmothersShareThird = true;
     } else {
         giveFraction(state, PaternalGrandmother, "للجدة  من جهة الأب: السدس فرضاً", 1, 6);
@@ -64,7 +55,7 @@ void maternalGrandmotherSection(CaseState& state, const CaseInput& input) {
     if (input.isPresent(Mother)) {
         exclude(state, MaternalGrandmother, "تُحجب الجدة  من جهة الأم من الميراث");
     } else if (input.isPresent(PaternalGrandmother) && !state.heir(PaternalGrandmother).blocked) {
-        // Her part of the joint third is carried by the paternal grandmother's result.
+        // Her part of the joint sixth is carried by the paternal grandmother's result.
         grandmother.share = CaseValue::integer(0);
         grandmother.denominator = CaseValue::integer(1);
         state.grandmothersShareThird = true;

@@ -53,7 +53,11 @@ void paternalSisterSection(CaseState& state, const CaseInput& input) {
     } else if (anyPresent(input, {FullBrother, Grandfather, Father}) || state.hasMaleDescendant ||
                state.fullSisterWithDaughters) {
         exclude(state, PaternalSister, byCount(input, PaternalSister, excluded));
-    } else if (input.isPresent(FullSister) && !input.isOne(FullSister)) {
+    } else if (input.isPresent(FullSister) && !input.isOne(FullSister) &&
+               !input.isPresent(PaternalBrother)) {
+        // Beside their brother the full sisters' two thirds do not exclude them: they share the
+        // remainder with him two to one (the README's departures: paternal sisters beside their
+        // brother).
         exclude(state, PaternalSister, byCount(input, PaternalSister, excluded));
     } else if (input.isPresent(PaternalBrother)) {
         sister.verdict = "للأخت من الأب: ترث بالتعصيب بالغير للذكر مثل حظ الأنثيين";
