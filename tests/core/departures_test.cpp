@@ -1,8 +1,12 @@
 // Where Nasibar departs from a literal reading of its rules (the README lists them): every
-// calculation starts afresh, the grandfather with both grandmothers takes the remainder, son's
-// daughters beside daughters share with a son's son two to one, the paternal grandmother alone
-// takes the whole estate, a sister who takes the residue beside daughters leaves no second
-// remainder, and nothing divides by zero.
+// calculation starts afresh; the grandfather does not exclude the paternal grandmother, and two
+// grandmothers share one sixth; the mother takes a third of what the spouse leaves beside the
+// father also when relatives whom the father excludes are ticked; paternal sisters share the
+// remainder with their brother beside two full sisters; the daughters get their amount; son's
+// daughters beside daughters share with a son's son two to one; the paternal grandmother alone
+// takes the whole estate; a sister who takes the residue beside daughters leaves no second
+// remainder; and nothing divides by zero. The awl's shares of the increased total are among the
+// whole reports (report_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,15 +164,55 @@ TEST_P(DepartureReport, HoldsExactlyTheseLines) {
 }
 
 const DepartureRow departureRows[] = {
-    {"grandfather with both grandmothers takes the remainder",
+    {"grandfather beside both grandmothers takes the remainder; they share a sixth",
      caseOf({"Grandfather", "PaternalGrandmother", "MaternalGrandmother"}, "600"),
      {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار",
-      "تُحجب المجدة  من جهة الأب من الميراث",
-      "للجدة  من جهة الأم: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار"},
+      "للجدات من جهة الأم ومن جهة الأب السدس فرضاً يتقاسمنه بينهن بالتساوي ---> ( 1)أسهم ---> "
+      "16.666% بالمائة--->99.996دينار"},
      "6"},
+    {"grandfather and paternal grandmother: she inherits her sixth beside him",
+     caseOf({"Grandfather", "PaternalGrandmother"}, "1200"),
+     {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->999.996دينار",
+      "للجدة  من جهة الأب: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->199.992دينار"},
+     "6"},
+    {"two wives, both grandmothers and two maternal brothers: the grandmothers share a sixth",
+     caseOf({"Wife=2", "PaternalGrandmother", "MaternalGrandmother", "MaternalBrother=2"}, "1200"),
+     {"للزوجات: الربع فرضاً توزع بينهن بالتساوي ---> ( 3)أسهم ---> 25% بالمائة--->300دينار",
+      "للجدات من جهة الأم ومن جهة الأب السدس فرضاً يتقاسمنه بينهن بالتساوي ---> ( 2)أسهم ---> "
+      "16.666% بالمائة--->199.992دينار",
+      "للإخوة من أم الثلث فرضاً ---> ( 4)أسهم ---> 33.333% بالمائة--->399.996دينار"},
+     "12"},
+    {"wife, father, mother and an excluded paternal uncle: the mother's third of the rest",
+     caseOf({"Wife=1", "Father", "Mother", "PaternalUncle=1"}, "1200"),
+     {"للزوجة: الربع فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->300دينار",
+      "للأم: ثلث الباقي من التركة فرضاً  ---> ( 1)أسهم ---> 25% بالمائة--->300دينار",
+      "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 50% بالمائة--->600دينار", "يحجب العم من التركة"},
+     "4"},
+    {"husband, father, mother, an excluded grandfather and one full brother",
+     caseOf({"Husband", "Father", "Mother", "Grandfather", "FullBrother=1"}, "1200"),
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->600دينار",
+      "للأم: ثلث الباقي من التركة فرضاً  ---> ( 1)أسهم ---> 16.666% بالمائة--->199.992دينار",
+      "يحجب الجد  من التركة",
+      "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 33.333% بالمائة--->399.996دينار",
+      "يحجب الأخ الشقيق من التركة"},
+     "6"},
+    {"two full sisters, a paternal brother and a paternal sister share the rest two to one",
+     caseOf({"FullSister=2", "PaternalBrother=1", "PaternalSister=1"}, "1200"),
+     {"للأخت من الأب: ترث بالتعصيب بالغير للذكر مثل حظ الأنثيين ---> ( 0.333)أسهم ---> 11.111% "
+      "بالمائة--->133.332دينار",
+      "يرث الأخ لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 22.222% "
+      "بالمائة--->266.664دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->799.992دينار"},
+     "3"},
+    {"a wife, one daughter and the father: the daughter's amount",
+     caseOf({"Wife=1", "Daughter=1", "Father"}, "1200"),
+     {"للزوجة: الثمن فرضاً ---> ( 3)أسهم ---> 12.5% بالمائة--->150دينار",
+      "للأب: السدس فرضاً والباقي تعصيباً---> ( 9)أسهم ---> 37.5% بالمائة--->450دينار",
+      "للبنت : النصف فرضاً ---> ( 12)أسهم ---> 50% بالمائة--->600دينار"},
+     "24"},
     {"two daughters, a son's daughter and a son's son share two to one",
      caseOf({"Daughter=2", "SonsDaughter=1", "SonsSon=1"}, "900"),
-     {"للبنات:الثلثان فرضاً ---> ( 2)أسهم ---> 66.6666666666667% بالمائة",
+     {"للبنات:الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->599.994دينار",
       "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 22.222% "
       "بالمائة--->199.998دينار",
       "لبنت الابن  ---> ( 0.333)أسهم ---> --->11.111% بالمائة--->99.999دينار"},
@@ -182,34 +226,35 @@ const DepartureRow departureRows[] = {
      {"يحجب الأخ من أب من الميراث",
       "للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
       "بالمائة--->300دينار",
-      "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
+      "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
      "2"},
     {"daughter, full sister and paternal uncle: no second remainder",
      caseOf({"Daughter=1", "FullSister=1", "PaternalUncle=1"}, "600"),
      {"للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
       "بالمائة--->300دينار",
-      "يحجب العم من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
+      "يحجب العم من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
      "2"},
     {"daughter, paternal sister and full brother's son: no second remainder",
      caseOf({"Daughter=1", "PaternalSister=1", "FullBrothersSon=1"}, "600"),
      {"للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
-      "يحجب ابن الأخ الشقيق من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة"},
+      "يحجب ابن الأخ الشقيق من التركة",
+      "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
      "2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Departures, DepartureReport, ::testing::ValuesIn(departureRows),
                          testing::RowName{});
 
-TEST(GrandfatherWithBothGrandmothers, TakesTheRemainderAsNoSoleHeir) {
+TEST(GrandmothersBesideTheGrandfather, ShareTheSixthWhileHeTakesTheRemainder) {
     const auto outcome =
         calculate(caseOf({"Grandfather", "PaternalGrandmother", "MaternalGrandmother"}));
     const HeirResult& grandfather = outcome.heir(Grandfather);
     EXPECT_FALSE(grandfather.soleHeir);
     EXPECT_TRUE(grandfather.residuary);
     EXPECT_FALSE(outcome.state.soleHeirCase);
-    EXPECT_TRUE(outcome.heir(PaternalGrandmother).blocked);
+    EXPECT_FALSE(outcome.heir(PaternalGrandmother).blocked);
     EXPECT_FALSE(outcome.heir(MaternalGrandmother).blocked);
-    EXPECT_FALSE(outcome.state.grandmothersShareThird);
+    EXPECT_TRUE(outcome.state.grandmothersShareThird);
     EXPECT_TRUE(testing::sameNumber(outcome.state.base, testing::doubleNumber(6)));
     EXPECT_TRUE(testing::sameNumber(grandfather.share, testing::integerNumber(5)));
 }
