@@ -278,11 +278,9 @@ void appendLineText(std::string& out, const ReportLine& line) {
     }
     out += line.percentage;
     out += pieces::perCent;
-    if (!line.amount.empty()) {
-        out += pieces::amountArrow;
-        out += line.amount;
-        out += pieces::dinars;
-    }
+    out += pieces::amountArrow;
+    out += line.amount;
+    out += pieces::dinars;
 }
 
 ComposedReport composeReport(CaseState& state, const CaseInput& input, const NumberFormat& format) {

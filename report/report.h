@@ -23,8 +23,8 @@ struct ReportLine {
     bool withNumbers = false;          // a verdict line has none of the numbers below
     std::string shares{};              // the numbers as the line writes them
     std::string percentage{};
-    std::string amount{};     // empty also where the line has no amount
-    CaseValue amountValue{};  // the amount as a number; unset where there is none
+    std::string amount{};
+    CaseValue amountValue{};  // the amount as a number; unset on a verdict line
 };
 
 // The whole line, as the report box holds it, appended to `out`.
