@@ -35,7 +35,7 @@ TEST(ReportLines, EveryLineFormIsReadWithItsClassAndNumbers) {
     const std::string report =
         line(husband, " ---> ( 3)أسهم ---> 50% بالمائة--->500دينار") +
         line(father, "---> ( 1)أسهم ---> 16.666% بالمائة--->166.66دينار") +
-        line(daughter, " ---> ( 3)أسهم ---> 16.666667163372% بالمائة") +
+        line(daughter, " ---> ( 3)أسهم ---> 50% بالمائة--->500دينار") +
         line(sonsDaughter, " ---> ( 0.333)أسهم ---> --->1E-05% بالمائة--->1.5E+15دينار") +
         line(husband, "");
     ReportLines lines;
@@ -61,8 +61,8 @@ TEST(ReportLines, EveryLineFormIsReadWithItsClassAndNumbers) {
     EXPECT_EQ(lines.lines[0].amount, 500.0);
     EXPECT_DOUBLE_EQ(lines.lines[1].percentage, 16.666);
     EXPECT_DOUBLE_EQ(lines.lines[1].amount, 166.66);
-    EXPECT_FALSE(lines.lines[2].hasAmount);
-    EXPECT_DOUBLE_EQ(lines.lines[2].percentage, 16.666667163372);
+    EXPECT_TRUE(lines.lines[2].hasAmount);
+    EXPECT_EQ(lines.lines[2].percentage, 50.0);
     EXPECT_DOUBLE_EQ(lines.lines[3].shares, 0.333);
     EXPECT_DOUBLE_EQ(lines.lines[3].percentage, 1e-5);
     EXPECT_DOUBLE_EQ(lines.lines[3].amount, 1.5e15);
@@ -89,8 +89,9 @@ TEST(ReportLines, MalformedLinesAreNamed) {
          line(father, " ---> ( 1)أسهم ---> 50% بالمائة--->500دينار"), FormFault::Separator},
         {"another class with the father's arrow",
          line(husband, "---> ( 1)أسهم ---> 50% بالمائة--->500دينار"), FormFault::Separator},
-        {"no amount outside the short line", line(husband, " ---> ( 3)أسهم ---> 50% بالمائة"),
-         FormFault::MissingAmount},
+        {"no amount", line(husband, " ---> ( 3)أسهم ---> 50% بالمائة"), FormFault::MissingAmount},
+        {"no amount on the daughters' line either",
+         line(daughter, " ---> ( 3)أسهم ---> 16.666667163372% بالمائة"), FormFault::MissingAmount},
         {"the extra arrow on another class",
          line(husband, " ---> ( 3)أسهم ---> --->50% بالمائة--->500دينار"), FormFault::ExtraArrow},
         {"the son's daughter without it",

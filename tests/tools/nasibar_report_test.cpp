@@ -84,14 +84,18 @@ std::vector<std::string> keys(const Json& object) {
 
 const std::vector<std::string> outcomeKeys{"message", "report", "base", "awl", "awlLabelsVisible"};
 
-// A husband and two full sisters, estate 600: the awl case of the typical example.
-const std::string husbandLine = "للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار";
+// A husband and two full sisters, estate 600: the awl case of the typical example, every share
+// its part of the increased total of 7.
+std::string husbandLine(const std::string& separator = ".") {
+    return "للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42" + separator + "857% بالمائة--->257" +
+           separator + "142دينار";
+}
 std::string sistersLine(const std::string& separator) {
-    return "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 66" + separator +
-           "666% بالمائة--->399" + separator + "996دينار";
+    return "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57" + separator +
+           "142% بالمائة--->342" + separator + "852دينار";
 }
 std::string typicalReport(const std::string& separator = ".") {
-    return "\r\n" + husbandLine + "\r\n" + sistersLine(separator);
+    return "\r\n" + husbandLine(separator) + "\r\n" + sistersLine(separator);
 }
 const std::string typicalAwl = " وعالت إلى  7";
 
@@ -120,7 +124,7 @@ TEST(NasibarReport, TypicalCaseAsJson) {
     EXPECT_EQ(r.err, "");
     ASSERT_EQ(lines(r.out).size(), 1u);
     EXPECT_EQ(r.out.back(), '\n');
-    EXPECT_NE(r.out.find(husbandLine), std::string::npos) << "Arabic is written unescaped";
+    EXPECT_NE(r.out.find(husbandLine()), std::string::npos) << "Arabic is written unescaped";
     const Json object = Json::parse(r.out);
     expectTypical(object);
     EXPECT_TRUE(object["report"].is_string() && object["base"].is_string() &&
@@ -131,7 +135,7 @@ TEST(NasibarReport, TypicalCaseReadable) {
     const Finished r = run(words({"--estate", "600", "Husband", "FullSister=2"}));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, husbandLine + "\n" + sistersLine(".") + "\nbase: 6\nawl: " + typicalAwl +
+    EXPECT_EQ(r.out, husbandLine() + "\n" + sistersLine(".") + "\nbase: 6\nawl: " + typicalAwl +
                          "\nawl labels: shown\n");
 }
 
@@ -268,7 +272,7 @@ TEST(NasibarReport, Batch) {
     EXPECT_EQ(keys(objects[1]), outcomeKeys);
     EXPECT_TRUE(objects[1]["message"].is_null());
     EXPECT_TRUE(objects[1]["report"].get<std::string>().starts_with("\r\n"));
-    EXPECT_EQ(objects[1]["report"].get<std::string>().find(husbandLine), std::string::npos);
+    EXPECT_EQ(objects[1]["report"].get<std::string>().find(husbandLine()), std::string::npos);
     EXPECT_EQ(objects[1]["base"], "8");
     EXPECT_EQ(objects[1]["awl"], "");
     EXPECT_EQ(objects[1]["awlLabelsVisible"], false);

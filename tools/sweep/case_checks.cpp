@@ -129,7 +129,7 @@ const char* faultText(FormFault fault) {
         case FormFault::ExtraArrow:
             return "the son's daughter's extra arrow is missing or out of place";
         case FormFault::MissingAmount:
-            return "no amount, on a class that never has the short line";
+            return "no amount";
         case FormFault::LineBreakInside:
             return "a line break within the line";
     }
@@ -279,6 +279,8 @@ bool CaseChecker::checkReport() {
     PerHeir<bool> hasLine{};
     bool anyNumbers = false;
     double percentages = 0.0;
+    double amounts = 0.0;
+    int linesWithNumbers = 0;
     const ReportLine* empty = nullptr;
     const ReportLine* malformed = nullptr;
     const ReportLine* badNumber = nullptr;
@@ -295,6 +297,8 @@ bool CaseChecker::checkReport() {
         }
         if (line.numbersRead) {
             percentages += line.percentage;
+            amounts += line.hasAmount ? line.amount : 0.0;
+            ++linesWithNumbers;
             if (!badNumber && (bad(line.shares) || bad(line.percentage) ||
                                (line.hasAmount && bad(line.amount)))) {
                 badNumber = &line;
@@ -429,11 +433,20 @@ bool CaseChecker::checkReport() {
         }
     }
 
-    // The percentages: at most the whole estate without the notice, more with it.
-    if (notice ? !(percentages > 100.0) : percentages > 100.0 + cutDigits) {
+    // The percentages: at most the whole estate; with the notice every share is its part of the
+    // increased total, so they add up to the whole estate, less what the cut digits lose.
+    const double lowest = 100.0 - cutDigits * linesWithNumbers - 1e-9;
+    if (percentages > 100.0 + cutDigits || (notice && percentages < lowest)) {
         fail(Assertion::Percentages, [&] {
             return "the percentages add up to " + text(percentages) +
                    (notice ? " with the awl notice" : " without the awl notice");
+        });
+    }
+    // The amounts: at most the estate, whatever the case.
+    const double estate = estateValue(input_.estate);
+    if (amounts > estate * (1.0 + cutDigits / 100.0)) {
+        fail(Assertion::Amounts, [&] {
+            return "the amounts add up to " + text(amounts) + " of an estate of " + text(estate);
         });
     }
     return notice;

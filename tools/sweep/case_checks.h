@@ -28,12 +28,13 @@ enum class Assertion : std::size_t {
     NoEmptyLine,
     AbsentHasNoLine,
     Percentages,
+    Amounts,
     AwlFromFirstCount,
     LineForms,
     AwlNotice,
     StagedRun,
 };
-inline constexpr std::size_t assertionCount = 13;
+inline constexpr std::size_t assertionCount = 14;
 
 inline constexpr std::array<std::string_view, assertionCount> assertionNames{
     "nothing throws; the checks let every case through but the one with nothing chosen",
@@ -44,7 +45,8 @@ inline constexpr std::array<std::string_view, assertionCount> assertionNames{
     "every present class has its line, but where another class's line speaks for it",
     "no line but the first is empty",
     "no line for a class whose presence control is off",
-    "percentages add up to at most 100 (+0.001) without the awl notice, to more with it",
+    "percentages add up to at most 100 (+0.001); with the awl notice to 100 less the cut digits",
+    "the amounts add up to at most the estate (+ the cut digits)",
     "the awl notice shows only when the first count of the shares exceeds the base",
     "every line is a class's verdict, alone or with its numbers in a line form",
     "the awl box holds the notice and the total above the base with both labels, or nothing",

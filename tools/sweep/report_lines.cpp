@@ -69,7 +69,7 @@ FormFault numbersFault(const ReportLine& line, bool blankBeforeArrow, bool extra
     if (extraArrow != (line.kind == HeirKind::SonsDaughter)) {
         return FormFault::ExtraArrow;
     }
-    if (!line.hasAmount && line.kind != HeirKind::Grandfather && line.kind != HeirKind::Daughter) {
+    if (!line.hasAmount) {
         return FormFault::MissingAmount;
     }
     return FormFault::None;

@@ -43,7 +43,7 @@ enum class FormFault {
     BrokenNumbers,   // the arrows, brackets and words around the numbers are not those of a form
     Separator,       // the arrow after the verdict is not the class's ("--->" for the father only)
     ExtraArrow,      // the son's daughter's extra arrow missing, or another class's line has one
-    MissingAmount,   // no amount on a line of a class that never has the short line
+    MissingAmount,   // a line with numbers but no amount
     LineBreakInside  // a lone carriage return or line feed within the line
 };
 
@@ -53,7 +53,7 @@ struct ReportLine {
     HeirKind kind = HeirKind::Father;  // whose verdict begins the line, when hasClass
     bool withNumbers = false;          // an arrow follows the verdict
     bool numbersRead = false;          // the numbers were read (the form around them is whole)
-    bool hasAmount = false;            // the short line has none
+    bool hasAmount = false;            // every line with numbers has one
     double shares = 0.0;
     double percentage = 0.0;
     double amount = 0.0;
