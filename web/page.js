@@ -455,6 +455,13 @@ function startPage() {
     page.entry.addEventListener("submit", calculate);
     page.reset.addEventListener("click", reset);
     page.back.addEventListener("click", back);
+    // Escape goes back from the results, as on the desktop.
+    page.results.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+            event.preventDefault();
+            back();
+        }
+    });
     page.print.addEventListener("click", () => window.print());
     // The time of printing, whenever the document is printed.
     window.addEventListener("beforeprint", () => {

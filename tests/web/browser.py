@@ -41,8 +41,13 @@ class _NoStoreHandler(http.server.SimpleHTTPRequestHandler):
 class SiteServer:
     """The site on http://127.0.0.1:PORT/, PORT chosen by the system (or given), until stop()."""
 
-    def __init__(self, folder=SITE, port=0):
-        handler = functools.partial(_NoStoreHandler, directory=folder)
+    def __init__(self, folder=SITE, port=0, types=None):
+        handler = _NoStoreHandler
+        if types:
+            # The same server with other types for some extensions (a careless host's).
+            handler = type("Handler", (_NoStoreHandler,),
+                           {"extensions_map": {**_NoStoreHandler.extensions_map, **types}})
+        handler = functools.partial(handler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.server.daemon_threads = True
         self.port = self.server.server_address[1]

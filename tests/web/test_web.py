@@ -239,7 +239,11 @@ class FormTest(PageTest):
         # The live region reads the results out.
         browser.wait_until(self.driver, "document.querySelector('[data-box=\"announcer\"]')"
                            ".textContent.includes('66.666%')")
-        # Back: the entry keeps what was entered; the reset empties it.
+        # Back (Escape, or the button): the entry keeps what was entered; the reset empties it.
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertFalse(self.find('[data-view="entry"]').get_attribute("hidden"))
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("data-box"), "estate")
+        self.find('[data-action="calculate"]').click()
         self.find('[data-action="back"]').click()
         self.assertEqual(self.find('[data-box="estate"]').get_attribute("value"), "600")
         self.assertTrue(self.find('[data-heir="FullSister"]').is_selected())
@@ -248,6 +252,17 @@ class FormTest(PageTest):
         self.assertEqual(self.find('[data-count="FullSister"]').get_attribute("value"), "")
         for control in self.driver.find_elements(By.CSS_SELECTOR, "[data-heir]"):
             self.assertFalse(control.is_selected(), control.get_attribute("data-heir"))
+        # A second case starts afresh; the awl's note, once shown, stays shown as on the desktop.
+        self.find('[data-box="estate"]').send_keys("1000")
+        self.find('[data-heir="Mother"]').click()
+        self.find('[data-heir="Father"]').click()
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        expected = json.loads(report_batch(["--estate 1000 Mother Father"])[0])
+        self.assertEqual("\r\n" + "\r\n".join(self.report_lines()), expected["report"])
+        self.assertEqual(self.script("return document.querySelector('[data-box=\"awl\"]').value;"),
+                         "")
+        self.assertTrue(self.find('[data-note="awl"]').is_displayed())
         self.assertEqual(self.script("return window.alertsShown;"), [])
 
     def test_the_keyboard_alone(self):
@@ -436,6 +451,14 @@ class OfflineTest(unittest.TestCase):
                         .then((cache) => cache.keys())
                         .then((requests) => done(requests.map((r) => new URL(r.url).pathname)));
                 """)
+                # The web app manifest names the page and its icon, the program's SVG.
+                manifest = driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    fetch(document.querySelector('link[rel=manifest]').href)
+                        .then((response) => response.json()).then(done);
+                """)
+                self.assertEqual((manifest["lang"], manifest["dir"]), ("ar", "rtl"))
+                self.assertEqual(manifest["icons"][0]["src"], "nasibar.svg")
                 for path in ("/", "/nasibar.js", "/nasibar.wasm",
                              "/style.css", "/manifest.webmanifest", "/nasibar.svg"):
                     self.assertIn(path, kept)
@@ -459,6 +482,23 @@ class OfflineTest(unittest.TestCase):
             self.assertEqual(lines, TYPICAL_LINES)
         finally:
             driver.quit()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+class HostingTest(unittest.TestCase):
+    def test_a_host_that_gives_the_wasm_no_type(self):
+        """Served as application/octet-stream, the wasm is compiled once it has arrived."""
+        server = browser.SiteServer(types={".wasm": "application/octet-stream"})
+        profile = browser.new_profile()
+        driver = browser.start_browser(profile)
+        try:
+            browser.open_page(driver, server.url)
+            answer = driver.execute_script(
+                "return Nasibar.answer(arguments[0], {decimalSeparator: '.'});", TYPICAL)
+            self.assertEqual(json.loads(answer)["base"], "6")
+        finally:
+            driver.quit()
+            server.stop()
             shutil.rmtree(profile, ignore_errors=True)
 
 
@@ -543,18 +583,20 @@ class ScreenshotsTest(unittest.TestCase):
             browser.open_page(driver, server.url)
             fits = "document.documentElement.scrollWidth <= document.documentElement.clientWidth"
             self.assertTrue(driver.execute_script("return " + fits), "entry view at %d" % width)
-            driver.save_screenshot(os.path.join(SCREENSHOTS, "entry-%d.png" % width))
+            browser.save_full_page(driver, os.path.join(SCREENSHOTS, "entry-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("600")
             driver.find_element(By.CSS_SELECTOR, '[data-heir="Husband"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-heir="FullSister"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-count="FullSister"]').send_keys("2")
             driver.execute_script("window.scrollTo(0, 0)")
-            driver.save_screenshot(os.path.join(SCREENSHOTS, "entry-typical-case-%d.png" % width))
+            browser.save_full_page(driver,
+                                   os.path.join(SCREENSHOTS, "entry-typical-case-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-action="calculate"]').click()
             browser.wait_until(driver, "!document.querySelector('[data-view=\"results\"]').hidden")
             self.assertTrue(driver.execute_script("return " + fits), "results view at %d" % width)
             driver.execute_script("document.activeElement.blur()")
-            driver.save_screenshot(os.path.join(SCREENSHOTS, "results-typical-case-%d.png" % width))
+            browser.save_full_page(driver,
+                                   os.path.join(SCREENSHOTS, "results-typical-case-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-action="back"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("x")
             browser.wait_until(driver, "document.querySelector('[data-box=\"message\"]')"

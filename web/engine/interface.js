@@ -123,7 +123,9 @@
     };
 
     // The engine's module: the one the page began to compile as it loaded (window.nasibarWasm),
-    // else the engine's own fetch and compilation.
+    // else the engine's own fetch and compilation. A server that does not give the wasm its type
+    // (application/wasm) defeats the compilation as it arrives: the bytes are then compiled once
+    // they are all there.
     function engineOptions(failed) {
         const early = globalThis.nasibarWasm;
         if (!early) {
@@ -131,7 +133,10 @@
         }
         return {
             instantiateWasm(imports, receiveInstance) {
-                early.then((module) => WebAssembly.instantiate(module, imports))
+                early.catch(() => fetch("nasibar.wasm", { credentials: "same-origin" })
+                    .then((response) => response.arrayBuffer())
+                    .then((bytes) => WebAssembly.compile(bytes)))
+                    .then((module) => WebAssembly.instantiate(module, imports))
                     .then((instance) => receiveInstance(instance), failed);
                 return {};
             },
