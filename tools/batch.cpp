@@ -102,6 +102,9 @@ std::string batchLineAnswer(std::string_view line, const NumberFormat& format) {
     if (request.help) {
         return errorJson("'--help': not a word of a batch line");
     }
+    if (request.pdf) {
+        return errorJson("'--pdf': not a word of a batch line");
+    }
     if (request.decimalSeparator) {
         return outcomeJson(calculateFresh(request.input, NumberFormat{*request.decimalSeparator}));
     }

@@ -54,7 +54,7 @@ std::string quoted(std::string_view text) {
 }
 
 // The options of the command line.
-enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help };
+enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf };
 
 struct OptionRow {
     std::string_view name;
@@ -66,6 +66,7 @@ constexpr OptionRow optionRows[] = {
     {"estate", Option::Estate, true}, {"decimal-separator", Option::DecimalSeparator, true},
     {"json", Option::Json, false},    {"batch", Option::Batch, false},
     {"count", Option::Count, true},   {"help", Option::Help, false},
+    {"pdf", Option::Pdf, true},
 };
 
 const OptionRow* optionNamed(std::string_view name) {
@@ -81,6 +82,7 @@ const OptionRow* optionNamed(std::string_view name) {
 struct SortedWords {
     std::optional<std::string_view> estate;     // the last value
     std::optional<std::string_view> separator;  // the last value
+    std::optional<std::string_view> pdf;        // the last value
     std::vector<std::string_view> counts;       // every value, in order
     std::vector<std::string_view> positional;
     bool json = false;
@@ -185,6 +187,9 @@ SortedWords sortWords(std::span<const std::string> words) {
             case Option::Help:
                 sorted.help = true;
                 break;
+            case Option::Pdf:
+                sorted.pdf = value;
+                break;
         }
     }
     return sorted;
@@ -256,6 +261,9 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
     request.json = sorted.json;
     request.batch = sorted.batch;
     request.help = sorted.help;
+    if (sorted.pdf) {
+        request.pdf = std::string(*sorted.pdf);
+    }
 
     if (sorted.separator) {
         if (characterCount(*sorted.separator) != 1) {
@@ -308,7 +316,7 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 std::string usage() {
     std::string text =
         "Usage: nasibar-report [--estate TEXT] [--decimal-separator C] [--json] [--batch]\n"
-        "                      [--count KIND=TEXT]... [KIND | KIND=TEXT]...\n"
+        "                      [--pdf FILE] [--count KIND=TEXT]... [KIND | KIND=TEXT]...\n"
         "\n"
         "Runs one calculation as a freshly started program would and prints the results window.\n"
         "  KIND              turns the class's presence control on\n"
@@ -318,6 +326,7 @@ std::string usage() {
         "  --decimal-separator C  overrides the separator of the regional settings\n"
         "  --json            prints one JSON object\n"
         "  --batch           one case per line on standard input, one JSON object per line out\n"
+        "  --pdf FILE        also writes the case's printed document to FILE, as a PDF\n"
         "\n"
         "KIND is one of:";
     for (const auto& row : heirCatalogue) {

@@ -1,12 +1,14 @@
 // nasibar-report: runs the calculate command headless, as on a freshly started program, and
 // prints the content of the results window.
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "document/case_document.h"
 #include "report/number_format.h"
 #include "tools/batch.h"
 #include "tools/case_output.h"
@@ -17,6 +19,24 @@ namespace {
 int malformed(const std::string& message) {
     std::fprintf(stderr, "nasibar-report: %s\n", message.c_str());
     return 2;
+}
+
+// The printed document of the case as a PDF file, painted on Qt's offscreen platform so that no
+// display is needed. Exit status 3, with one line on standard error, when it cannot be written.
+int writePdf(const nasibar::CaseInput& input, const nasibar::NumberFormat& format,
+             const std::string& path, int status) {
+    int argc = 3;
+    char name[] = "nasibar-report";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* argv[] = {name, platformOption, platform, nullptr};
+    const QGuiApplication application(argc, argv);
+    if (!nasibar::document::writeCasePdf(input, format, path)) {
+        std::fprintf(stderr, "nasibar-report: the document could not be written to '%s'\n",
+                     path.c_str());
+        return 3;
+    }
+    return status;
 }
 
 }  // namespace
@@ -43,6 +63,9 @@ int main(int argc, char** argv) {
     const NumberFormat format{request.decimalSeparator.value_or(systemDecimalSeparator())};
 
     if (request.batch) {
+        if (request.pdf) {
+            return malformed("--pdf writes the document of one case; --batch takes none");
+        }
         if (request.hasCaseWords) {
             return malformed(
                 "--batch reads the cases from standard input, one per line; "
@@ -57,5 +80,10 @@ int main(int argc, char** argv) {
     const CaseOutcome outcome = calculateFresh(request.input, format);
     const std::string text = request.json ? outcomeJson(outcome) + '\n' : readableText(outcome);
     std::fwrite(text.data(), 1, text.size(), stdout);
+    // A case that fails a check has no document: the message is all there is.
+    if (request.pdf && !outcome.message) {
+        std::fflush(stdout);
+        return writePdf(request.input, format, *request.pdf, 0);
+    }
     return outcome.message ? 1 : 0;
 }

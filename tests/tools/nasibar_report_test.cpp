@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
@@ -356,6 +357,40 @@ TEST(NasibarReport, DecimalSeparatorOfTheRegionalSettings) {
                   ".");
     const Finished batch = run(words({"--batch"}), "--estate 600 Husband FullSister=2\n", german);
     expectTypical(Json::parse(batch.out), ",");
+}
+
+// --pdf FILE writes the case's printed document beside the usual output; a case that fails a check
+// has none, and a file that cannot be written is an error of its own. Its content is read back by
+// the document's own tests.
+TEST(NasibarReport, PdfOfOneCase) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("typical.pdf"));
+    const QStringList typical = words({"--estate", "600", "Husband", "FullSister=2"});
+    const QStringList runtime{"XDG_RUNTIME_DIR=" + folder.path()};
+
+    const Finished written = run(typical + QStringList{QStringLiteral("--pdf"), pdf}, {}, runtime);
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_EQ(written.out, run(typical).out) << "the readable output stays as it is";
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+
+    const QString none = folder.filePath(QStringLiteral("none.pdf"));
+    const Finished failed = run(words({"Husband", "--pdf"}) + QStringList{none}, {}, runtime);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out, "message: أدخل مقدار التركة\n");
+    EXPECT_FALSE(QFile::exists(none));
+
+    const Finished unwritable =
+        run(typical + words({"--pdf", "/nonexistent-folder/typical.pdf"}), {}, runtime);
+    EXPECT_EQ(unwritable.exitCode, 3);
+    EXPECT_NE(unwritable.err.find("could not be written"), std::string::npos) << unwritable.err;
+
+    const Finished batch = run(words({"--batch", "--pdf", "x.pdf"}), "");
+    EXPECT_EQ(batch.exitCode, 2);
+    const Finished line = run(words({"--batch"}), "--estate 600 Husband --pdf x.pdf\n");
+    EXPECT_EQ(Json::parse(line.out)["error"], "'--pdf': not a word of a batch line");
 }
 
 }  // namespace
