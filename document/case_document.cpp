@@ -2,8 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
+#include <QImage>
 #include <QLocale>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -39,6 +41,9 @@ const QColor green(0x00, 0x80, 0x00);      // the words under it
 const QColor paleCyan(0xC0, 0xFF, 0xFF);   // the results window's labels
 const QColor paleGreen(0xC0, 0xFF, 0xC0);  // its title
 const QColor rule(0x60, 0x60, 0x60);
+
+// The resolution of the pages drawn as images for a device that records them.
+constexpr qreal recordedDotsPerInch = 200;
 
 constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute;
 constexpr Qt::Alignment centre = Qt::AlignHCenter;
@@ -324,19 +329,39 @@ bool paintCaseDocument(QPagedPaintDevice& device, const PrintedCase& printed,
     writeTotals(out, printed);
     writeNotes(out, printed);
 
+    const auto drawPage = [&](QPainter& on, int index) {
+        const QRectF shown(0, index * page.height(), page.width(), page.height());
+        on.save();
+        on.translate(0, -shown.top());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&on, context);
+        on.restore();
+    };
+    // A device that records its pages as pictures (the print preview does) plays their text back
+    // from left to right, which sets the blanks and marks at the ends of a right-to-left run on its
+    // wrong side: there each page is drawn as an image of itself, laid out as on the device.
+    const bool recorded =
+        device.paintEngine() != nullptr && device.paintEngine()->type() == QPaintEngine::Picture;
     const int pages = document.pageCount();
     for (int index = 0; index < pages; ++index) {
         if (index > 0) {
             device.newPage();
         }
-        const QRectF shown(0, index * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -shown.top());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = shown;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
+        if (!recorded) {
+            drawPage(painter, index);
+            continue;
+        }
+        const qreal scale = recordedDotsPerInch / dotsPerInch;
+        QImage image((page * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter onImage(&image);
+        onImage.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        onImage.scale(scale, scale);
+        drawPage(onImage, index);
+        onImage.end();
+        painter.drawImage(QRectF(QPointF(0, 0), page), image);
     }
     return painter.end();
 }

@@ -26,9 +26,13 @@ QColor letterColour(const QColor& back) {
     return back.lightnessF() > 0.6 ? Qt::black : Qt::white;
 }
 
-QFont chartFont() {
+constexpr qreal chartPoints = 10;
+
+// The picture's font, sized in the page's own pixels, so that it keeps its size on whatever the
+// page is drawn on (an image of the page included).
+QFont chartFont(qreal dotsPerInch) {
     QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(10);
+    font.setPixelSize(qRound(chartPoints / 72.0 * dotsPerInch));
     return font;
 }
 
@@ -60,7 +64,7 @@ int DivisionChart::keyRows() const {
 qreal DivisionChart::height() const {
     // The room above the bar holds the estate's mark; the key is under the bar. The metrics are
     // those of the page's resolution, whatever device asks.
-    const qreal line = chartFont().pointSizeF() / 72.0 * dotsPerInch_ * 1.5;
+    const qreal line = chartPoints / 72.0 * dotsPerInch_ * 1.5;
     return line * 1.3 + millimetres(16) + millimetres(4) + keyRows() * line * 1.35;
 }
 
@@ -78,10 +82,10 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setLayoutDirection(Qt::RightToLeft);
-    const QFont font = chartFont();
+    const QFont font = chartFont(dotsPerInch_);
     painter->setFont(font);
-    const QFontMetricsF metrics(font, painter->device());
-    const qreal line = chartFont().pointSizeF() / 72.0 * dotsPerInch_ * 1.5;
+    const QFontMetricsF metrics(font);
+    const qreal line = chartPoints / 72.0 * dotsPerInch_ * 1.5;
     const qreal barTop = rect.top() + line * 1.3;
     const qreal barHeight = millimetres(16);
     const qreal right = rect.right();
