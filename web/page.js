@@ -215,9 +215,16 @@ function startPage() {
         return lines;
     }
 
+    // A report line as a paragraph; its arrows ("--->") are never broken at their hyphens.
+    function reportLine(line) {
+        const pieces = line.split(/(-+>)/).filter((piece) => piece !== "");
+        return element("p", {}, ...pieces.map((piece) =>
+            (/^-+>$/.test(piece) ? element("span", { class: "arrow" }, piece) : piece)));
+    }
+
     function showResults(outcome) {
         const lines = reportLines(outcome.report);
-        page.report.replaceChildren(...lines.map((line) => element("p", {}, line)));
+        page.report.replaceChildren(...lines.map(reportLine));
         page.base.value = outcome.base;
         page.awl.value = outcome.awl;
         page.awl.hidden = outcome.awl.trim() === "";

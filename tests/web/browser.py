@@ -116,9 +116,15 @@ def open_page(driver, url):
 
 
 def save_full_page(driver, path):
-    """A screenshot of the whole page, below the window's foot as well, into `path` (PNG)."""
-    import base64
-    shot = driver.execute_cdp_cmd("Page.captureScreenshot", {
-        "format": "png", "captureBeyondViewport": True})
-    with open(path, "wb") as out:
-        out.write(base64.b64decode(shot["data"]))
+    """A screenshot of the whole page, below the window's foot as well, into `path` (PNG): the
+    viewport made as tall as the page for the picture, then given back its height."""
+    width, height = driver.execute_script(
+        "return [window.innerWidth, window.innerHeight];")
+    full = driver.execute_script("return document.documentElement.scrollHeight;")
+    metrics = {"width": width, "deviceScaleFactor": 1, "mobile": width < 600}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {**metrics, "height": max(full, height)})
+    try:
+        driver.save_screenshot(path)
+    finally:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**metrics, "height": height})

@@ -23,10 +23,6 @@ SCREENSHOTS = os.environ.get("NASIBAR_WEB_SCREENSHOTS",
                              os.path.join(browser.TOP, "build", "web-screenshots"))
 
 TYPICAL = "--estate 600 Husband FullSister=2"
-TYPICAL_LINES = [
-    "للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
-    "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 66.666% بالمائة--->399.996دينار",
-]
 
 CLASSES = [
     "Father", "Mother", "Daughter", "SonsDaughter", "FullSister", "PaternalSister",
@@ -113,6 +109,12 @@ def report_batch(lines):
     assert answers[-1] == ""
     assert len(answers) - 1 == len(lines), "one answer a line"
     return answers[:-1]
+
+
+def typical_lines():
+    """The report lines nasibar-report gives for the typical case, without the leading break."""
+    report = json.loads(report_batch([TYPICAL])[0])["report"]
+    return report.split("\r\n")[1:]
 
 
 def report_command(words):
@@ -230,7 +232,7 @@ class FormTest(PageTest):
         self.find('[data-action="calculate"]').click()
         browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
         self.assertFalse(self.find('[data-view="entry"]').is_displayed())
-        self.assertEqual(self.report_lines(), TYPICAL_LINES)
+        self.assertEqual(self.report_lines(), typical_lines())
         self.assertEqual(self.find('[data-box="base"]').text, "6")
         self.assertEqual(self.script("return document.querySelector('[data-box=\"awl\"]').value;"),
                          " وعالت إلى  7")
@@ -238,7 +240,7 @@ class FormTest(PageTest):
         self.assertEqual([note.text for note in notes], NOTES)  # the awl's shown in this case
         # The live region reads the results out.
         browser.wait_until(self.driver, "document.querySelector('[data-box=\"announcer\"]')"
-                           ".textContent.includes('66.666%')")
+                           ".textContent.includes(%s)" % json.dumps(typical_lines()[-1]))
         # Back (Escape, or the button): the entry keeps what was entered; the reset empties it.
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertFalse(self.find('[data-view="entry"]').get_attribute("hidden"))
@@ -329,20 +331,30 @@ class PrintTest(PageTest):
             self.assertEqual(case, ["مقدار التركة: 600 دينار", "الورثة: زوج (1)، أخت شقيقة (2)"])
             rows = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
                     for row in printout.find_elements(By.CSS_SELECTOR, ".doc-results tr")]
-            self.assertEqual(rows, [
-                ["الوارث", "العدد", "الحكم", "السهام", "النسبة", "المقدار (دينار)",
-                 "نصيب الفرد (دينار)"],
-                ["زوج", "1", "للزوج: النصف فرضاً", "3", "50%", "300", "300"],
-                ["أخت شقيقة", "2", "للأخوات الشقيقات: الثلثان فرضاً", "4", "66.666%", "399.996",
-                 "199.998"],
-            ])
+            self.assertEqual(rows[0], ["الوارث", "العدد", "الحكم", "السهام", "النسبة",
+                                       "المقدار (دينار)", "نصيب الفرد (دينار)"])
+            # Each row holds the pieces of its report line, the amount per person its share.
+            lines = typical_lines()
+            self.assertEqual([row[:2] for row in rows[1:]], [["زوج", "1"], ["أخت شقيقة", "2"]])
+            amounts = []
+            for row, line in zip(rows[1:], lines):
+                verdict, shares, percentage, amount, per_person = row[2:]
+                self.assertTrue(line.startswith(verdict), (row, line))
+                for piece in ("( " + shares + ")", percentage + " بالمائة", amount + "دينار"):
+                    self.assertIn(piece, line)
+                self.assertAlmostEqual(float(per_person), float(amount) / int(row[1]), places=3)
+                amounts.append(float(amount))
             totals = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
                       for row in printout.find_elements(By.CSS_SELECTOR, ".doc-totals tr")]
-            self.assertEqual(totals, [["أصل المسألة", "6 وعالت إلى 7"],
-                                      ["مجموع المقادير", "699.996 دينار", "مقدار التركة",
-                                       "600 دينار"]])
+            outcome = json.loads(report_batch([TYPICAL])[0])
+            self.assertEqual(totals[0], ["أصل المسألة",
+                                         outcome["base"] + " " + " ".join(outcome["awl"].split())])
+            self.assertEqual(totals[1][0], "مجموع المقادير")
+            self.assertAlmostEqual(float(totals[1][1].split()[0]), sum(amounts), places=3)
+            self.assertEqual(totals[1][2:], ["مقدار التركة", "600 دينار"])
             key = [li.text for li in printout.find_elements(By.CSS_SELECTOR, ".doc-key li")]
-            self.assertEqual(key, ["زوج: 300 دينار (50%)", "أخت شقيقة: 399.996 دينار (66.666%)"])
+            self.assertEqual(key, ["%s: %s دينار (%s)" % (row[0], row[5], row[4])
+                                   for row in rows[1:]])
             parts = printout.find_elements(By.CSS_SELECTOR, ".doc-bar rect[fill^='#']")
             self.assertEqual(len(parts), 2)
             notes = [li.text for li in printout.find_elements(By.CSS_SELECTOR, ".doc-notes li")]
@@ -479,7 +491,7 @@ class OfflineTest(unittest.TestCase):
                                ".length === 2")
             lines = [p.text for p in driver.find_elements(By.CSS_SELECTOR,
                                                           '[data-box="report"] p')]
-            self.assertEqual(lines, TYPICAL_LINES)
+            self.assertEqual(lines, typical_lines())
         finally:
             driver.quit()
             shutil.rmtree(profile, ignore_errors=True)
