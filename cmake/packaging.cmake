@@ -67,7 +67,7 @@ endif()
 # offscreen platform plugins ship in libqt6gui6 itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(NASIBAR_BUILD_UI)
-    # The fonts that ui/application.cpp puts in place of the windows' font names: Noto Naskh
+    # The fonts that document/fonts.cpp puts in place of the windows' font names: Noto Naskh
     # Arabic UI and Noto Sans Arabic UI, Amiri, Cortoba or else Noto Kufi Arabic, DejaVu; and the
     # toolkit's own texts in Arabic.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS

@@ -236,9 +236,10 @@ void writeResults(Writer& out, const PrintedCase& printed) {
     const QTextCharFormat plain = Writer::font(tableFont, 10);
     int row = 1;
     for (const PrintedLine& line : printed.lines) {
-        out.cell(*table, row, 0, qtext(line.heir), plain, right);
+        // A line without numbers fills the verdict cell alone; its sentence names the heir.
         out.cell(*table, row, 2, qtext(line.verdict), plain, right);
         if (line.withNumbers) {
+            out.cell(*table, row, 0, qtext(line.heir), plain, right);
             out.cell(*table, row, 1, qtext(line.count), plain, centre);
             out.cell(*table, row, 3, qtext(line.shares), plain, centre);
             out.cell(*table, row, 4, qtext(line.percentage) + QChar(u'%'), plain, centre);

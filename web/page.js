@@ -318,11 +318,12 @@ function startPage() {
         const widths = [13, 5, 30, 8, 11, 16, 17];
         const numbers = (line) => [line.count, line.shares, line.percentage + "%", line.amount,
             line.amountPerPerson];
+        // A line without numbers fills the verdict cell alone; its sentence names the heir.
         const rows = sheet.lines.map((line) => {
             const [count, shares, percentage, amount, perPerson] =
                 line.withNumbers ? numbers(line) : ["", "", "", "", ""];
             return element("tr", {},
-                element("td", {}, line.heir),
+                element("td", {}, line.withNumbers ? line.heir : ""),
                 element("td", { class: "number" }, count),
                 element("td", {}, line.verdict),
                 ...[shares, percentage, amount, perPerson].map((text) =>
