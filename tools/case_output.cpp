@@ -1,20 +1,11 @@
 #include "tools/case_output.h"
 
-#include <nlohmann/json.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
 
 #include "calculation/calculation.h"
 
 namespace nasibar::tools {
-
-namespace {
-
-using Json = nlohmann::ordered_json;  // keeps the keys in the order they are written
-
-std::string written(const Json& object) {
-    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-}  // namespace
 
 CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
     CaseState state{};
@@ -23,20 +14,25 @@ CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
     return outcome;
 }
 
+// A JSON object keeps its keys in the order they are put in.
 std::string outcomeJson(const CaseOutcome& outcome) {
-    Json object;
-    object["message"] = outcome.message ? Json(*outcome.message) : Json(nullptr);
+    boost::json::object object;
+    if (outcome.message) {
+        object["message"] = *outcome.message;
+    } else {
+        object["message"] = nullptr;
+    }
     object["report"] = outcome.results.report;
     object["base"] = outcome.results.base;
     object["awl"] = outcome.results.awl;
     object["awlLabelsVisible"] = outcome.results.awlLabelsVisible;
-    return written(object);
+    return boost::json::serialize(object);
 }
 
 std::string errorJson(std::string_view message) {
-    Json object;
+    boost::json::object object;
     object["error"] = message;
-    return written(object);
+    return boost::json::serialize(object);
 }
 
 std::string readableText(const CaseOutcome& outcome) {

@@ -22,7 +22,9 @@ struct CaseOutcome {
 CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format);
 
 // The JSON forms, each one compact object without a line end, written whole by the JSON library
-// with the keys in their order and the texts in UTF-8 as they are (invalid bytes replaced).
+// (Boost.JSON) with the keys in their order and the texts in UTF-8 as they are: every text the
+// program writes is valid UTF-8 (the words are read so, textOfBytes), and the library escapes only
+// the quote, the backslash and the control characters.
 //
 // The keys message (the failed check's message, or null), report, base, awl and awlLabelsVisible.
 std::string outcomeJson(const CaseOutcome& outcome);

@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const NumberFormat format{request.decimalSeparator.value_or(systemDecimalSeparator())};
+    // The regional settings' separator is read as the words are, so that every text the program
+    // writes is valid UTF-8.
+    const NumberFormat format{
+        request.decimalSeparator.value_or(textOfBytes(systemDecimalSeparator()))};
 
     if (request.batch) {
         if (request.pdf) {

@@ -180,15 +180,16 @@ TEST(BatchLineAnswer, QuotedFormsOfOneCase) {
 }
 
 // The library writes the whole object: the keys in their order, the line breaks and the
-// characters that JSON escapes escaped, other characters as they are, invalid bytes replaced.
+// characters that JSON escapes escaped, other characters as they are (every text the program writes
+// is valid UTF-8: textOfBytes).
 TEST(JsonForms, KeysInOrderTextsAsTheyAre) {
     CaseOutcome outcome;
-    outcome.results.report = "\r\nللزوج \"x\" \\ \t\x01 \xff";
+    outcome.results.report = "\r\nللزوج \"x\" \\ \t\x01\x1f\x7f";
     outcome.results.base = "6";
     outcome.results.awl = " وعالت إلى  7";
     outcome.results.awlLabelsVisible = true;
     EXPECT_EQ(outcomeJson(outcome),
-              "{\"message\":null,\"report\":\"\\r\\nللزوج \\\"x\\\" \\\\ \\t\\u0001 \xef\xbf\xbd\","
+              "{\"message\":null,\"report\":\"\\r\\nللزوج \\\"x\\\" \\\\ \\t\\u0001\\u001f\x7f\","
               "\"base\":\"6\",\"awl\":\" وعالت إلى  7\",\"awlLabelsVisible\":true}");
 
     EXPECT_EQ(

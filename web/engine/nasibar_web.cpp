@@ -5,7 +5,13 @@
 #include <emscripten/bind.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <boost/assert/source_location.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
+#include <boost/json/value_from.hpp>
+#include <boost/throw_exception.hpp>
+#include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -19,11 +25,23 @@
 #include "tools/batch.h"
 #include "tools/case_output.h"
 
+// The page is built without exceptions; should the JSON library ever have to throw, the engine
+// stops instead.
+namespace boost {
+BOOST_NORETURN void throw_exception(const std::exception&) {
+    std::abort();
+}
+BOOST_NORETURN void throw_exception(const std::exception&, const boost::source_location&) {
+    std::abort();
+}
+}  // namespace boost
+
 namespace nasibar::web {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using boost::json::array;
+using boost::json::object;
 
 // The message of the wives' keystroke filter on the desktop's entry window (the digits' filter
 // shows the checks' own message).
@@ -34,20 +52,21 @@ constexpr std::string_view atMostFourMessage = "أدخل رقماً لا يتج�
 // control, whether that is an option button, count box and the box's length; the filters'
 // messages; the notes of the results window.
 std::string entryViewJson() {
-    Json view;
-    Json& rows = view["catalogue"] = Json::array();
+    array rows;
     for (const HeirCatalogueRow& row : heirCatalogue) {
-        rows.push_back({{"name", row.name},
-                        {"caption", row.caption},
-                        {"presenceControl", row.presenceControl},
-                        {"option", row.controlKind == PresenceControl::OptionButton},
-                        {"countBox", row.countBox},
-                        {"countBoxMaxLength", row.countBoxMaxLength}});
+        rows.push_back(object{{"name", row.name},
+                              {"caption", row.caption},
+                              {"presenceControl", row.presenceControl},
+                              {"option", row.controlKind == PresenceControl::OptionButton},
+                              {"countBox", row.countBox},
+                              {"countBoxMaxLength", row.countBoxMaxLength}});
     }
-    view["filterMessages"] = {{"digits", messages::enterAWholeNumber},
-                              {"wives", atMostFourMessage}};
-    view["notes"] = {{"base", notes::base}, {"terms", notes::terms}, {"awl", notes::awl}};
-    return view.dump();
+    object view;
+    view["catalogue"] = std::move(rows);
+    view["filterMessages"] =
+        object{{"digits", messages::enterAWholeNumber}, {"wives", atMostFourMessage}};
+    view["notes"] = object{{"base", notes::base}, {"terms", notes::terms}, {"awl", notes::awl}};
+    return boost::json::serialize(view);
 }
 
 // The entry view's input: `present` holds a '1' or a '0' per class in the catalogue's order,
@@ -75,8 +94,12 @@ std::string printedCaseJson(const std::string& present, const std::string& count
                             const std::string& estate, const std::string& separator) {
     const PrintedCase printed =
         printedCase(entryInput(present, counts, estate), NumberFormat{separator});
-    Json document;
-    document["message"] = printed.message ? Json(*printed.message) : Json(nullptr);
+    object document;
+    if (printed.message) {
+        document["message"] = *printed.message;
+    } else {
+        document["message"] = nullptr;
+    }
     document["programName"] = printed.programName;
     document["subtitle"] = printed.subtitle;
     document["printedOnLabel"] = printed.printedOnLabel;
@@ -85,45 +108,48 @@ std::string printedCaseJson(const std::string& present, const std::string& count
     document["estate"] = printed.estate;
     document["unit"] = printed.unit;
     document["heirsLabel"] = printed.heirsLabel;
-    Json& heirs = document["heirs"] = Json::array();
+    array heirs;
     for (const PrintedHeir& heir : printed.heirs) {
-        heirs.push_back({{"name", catalogueRow(heir.kind).name},
-                         {"caption", heir.caption},
-                         {"count", heir.count}});
+        heirs.push_back(object{{"name", catalogueRow(heir.kind).name},
+                               {"caption", heir.caption},
+                               {"count", heir.count}});
     }
+    document["heirs"] = std::move(heirs);
     document["chartTitle"] = printed.chartTitle;
-    Json& chart = document["chart"] = Json::array();
+    array chart;
     for (const ChartPart& part : printed.chart) {
-        chart.push_back({{"heir", part.heir},
-                         {"amount", part.amount},
-                         {"percentage", part.percentage},
-                         {"value", part.value}});
+        chart.push_back(object{{"heir", part.heir},
+                               {"amount", part.amount},
+                               {"percentage", part.percentage},
+                               {"value", part.value}});
     }
+    document["chart"] = std::move(chart);
     document["chartEstate"] = printed.chartEstate;
     document["chartEstateLabel"] = printed.chartEstateLabel;
     document["chartUnstated"] = printed.chartUnstated;
     document["chartUnstatedLabel"] = printed.chartUnstatedLabel;
     document["resultsTitle"] = printed.resultsTitle;
-    document["columns"] = printed.columns;
-    Json& lines = document["lines"] = Json::array();
+    document["columns"] = boost::json::value_from(printed.columns);
+    array lines;
     for (const PrintedLine& line : printed.lines) {
-        lines.push_back({{"name", catalogueRow(line.kind).name},
-                         {"heir", line.heir},
-                         {"verdict", line.verdict},
-                         {"withNumbers", line.withNumbers},
-                         {"count", line.count},
-                         {"shares", line.shares},
-                         {"percentage", line.percentage},
-                         {"amount", line.amount},
-                         {"amountPerPerson", line.amountPerPerson}});
+        lines.push_back(object{{"name", catalogueRow(line.kind).name},
+                               {"heir", line.heir},
+                               {"verdict", line.verdict},
+                               {"withNumbers", line.withNumbers},
+                               {"count", line.count},
+                               {"shares", line.shares},
+                               {"percentage", line.percentage},
+                               {"amount", line.amount},
+                               {"amountPerPerson", line.amountPerPerson}});
     }
+    document["lines"] = std::move(lines);
     document["baseLabel"] = printed.baseLabel;
     document["base"] = printed.base;
     document["awlNotice"] = printed.awlNotice;
     document["amountsSumLabel"] = printed.amountsSumLabel;
     document["amountsSum"] = printed.amountsSum;
-    document["notes"] = printed.notes;
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    document["notes"] = boost::json::value_from(printed.notes);
+    return boost::json::serialize(document);
 }
 
 // The JSON line nasibar-report --batch writes for `words` taken as one line of its input, the
