@@ -94,15 +94,24 @@ bool appendHundredThousandths(std::string& out, double value, const NumberFormat
     for (; places > 0 && decimals % 10 == 0; --places) {
         decimals /= 10;
     }
+    // The whole part, then the decimals with the zeros in front of them: `places` digits of
+    // 10^places + decimals after its leading 1.
+    TextBuffer buffer{};
+    char* end = buffer.data();
     if (value < 0) {
-        out += '-';
+        *end++ = '-';
     }
-    out += std::to_string(whole);
+    end = std::to_chars(end, buffer.data() + buffer.size(), whole).ptr;
+    out.append(buffer.data(), end);
     if (places > 0) {
-        const std::string digits = std::to_string(decimals);
+        long long power = 1;
+        for (int i = 0; i < places; ++i) {
+            power *= 10;
+        }
+        char* const first = buffer.data();
+        char* const last = std::to_chars(first, first + buffer.size(), power + decimals).ptr;
         out += format.decimalSeparator;
-        out.append(static_cast<std::size_t>(places) - digits.size(), '0');
-        out += digits;
+        out.append(first + 1, last);
     }
     return true;
 }

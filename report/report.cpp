@@ -59,15 +59,14 @@ class ReportWriter {
 };
 
 // The pieces around the numbers of a line.
+// (Pieces that follow one another stand as one: " --->" and " ( " after the verdict, ")" and
+// "أسهم ---> " after the shares, "% بالمائة" and "--->" after the percentage.)
 namespace pieces {
-constexpr std::string_view arrow = " --->";
-constexpr std::string_view fathersArrow = "--->";  // the father's separator: no blank
-constexpr std::string_view openShares = " ( ";
-constexpr std::string_view closeShares = ")";
-constexpr std::string_view shares = "أسهم ---> ";
+constexpr std::string_view arrowOpenShares = " ---> ( ";
+constexpr std::string_view fathersArrowOpenShares = "---> ( ";  // the father's separator: no blank
+constexpr std::string_view closeShares = ")أسهم ---> ";
 constexpr std::string_view extraArrow = "--->";  // the son's daughter's
-constexpr std::string_view perCent = "% بالمائة";
-constexpr std::string_view amountArrow = "--->";
+constexpr std::string_view perCentArrow = "% بالمائة--->";
 constexpr std::string_view dinars = "دينار";
 }  // namespace pieces
 
@@ -268,17 +267,14 @@ void appendLineText(std::string& out, const ReportLine& line) {
     if (!line.withNumbers) {
         return;
     }
-    out += line.kind == Father ? pieces::fathersArrow : pieces::arrow;
-    out += pieces::openShares;
+    out += line.kind == Father ? pieces::fathersArrowOpenShares : pieces::arrowOpenShares;
     out += line.shares;
     out += pieces::closeShares;
-    out += pieces::shares;
     if (line.kind == SonsDaughter) {
         out += pieces::extraArrow;
     }
     out += line.percentage;
-    out += pieces::perCent;
-    out += pieces::amountArrow;
+    out += pieces::perCentArrow;
     out += line.amount;
     out += pieces::dinars;
 }
