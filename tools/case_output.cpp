@@ -1,5 +1,6 @@
 #include "tools/case_output.h"
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
@@ -14,9 +15,12 @@ CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
     return outcome;
 }
 
-// A JSON object keeps its keys in the order they are put in.
+// A JSON object keeps its keys in the order they are put in. Its storage comes from a buffer of the
+// function's own (the library's monotonic resource), which a whole report fits in.
 std::string outcomeJson(const CaseOutcome& outcome) {
-    boost::json::object object;
+    unsigned char storage[8192];
+    boost::json::monotonic_resource resource(storage, sizeof storage);
+    boost::json::object object(5, &resource);
     if (outcome.message) {
         object["message"] = *outcome.message;
     } else {
