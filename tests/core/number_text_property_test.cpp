@@ -93,6 +93,44 @@ TEST(NumberTextOfSingles, MatchesTheGeneralConversion) {
     }
 }
 
+// Both ways of the general form — std::to_chars where the standard library converts floating-point
+// numbers, snprintf's "%g" where it does not (the web page's libc++) — are printf's "%G" with the
+// exponent letter in lower case, over the fixed range, its edges and its ties.
+TEST(GeneralText, BothWaysAreThoseOfPrintf) {
+    std::mt19937_64 rng(17);
+    const auto low = std::bit_cast<std::uint64_t>(1e-6);
+    const auto high = std::bit_cast<std::uint64_t>(1e17);
+    std::uniform_int_distribution<std::uint64_t> pattern(low, high);
+    std::uniform_int_distribution<long long> wide(10000000000000LL, 999999999999999LL);
+    const auto lowerCase = [](std::string text) {
+        for (char& c : text) {
+            c = c == 'E' ? 'e' : c;
+        }
+        return text;
+    };
+    const auto expectBoth = [&](double value) {
+        for (const int digits : {15, 7}) {
+            const std::string form = digits == 15 ? "%.15G" : "%.7G";
+            const std::string expected = lowerCase(printfText(value, form.c_str()));
+            if (value == 0.0) {
+                continue;  // the report writes every zero as "0"; printf writes -0 as "-0"
+            }
+            ASSERT_EQ(generalTextByToChars(value, digits), expected) << value;
+            ASSERT_EQ(generalTextByPrintf(value, digits), expected) << value;
+        }
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const double value = std::bit_cast<double>(pattern(rng));
+        expectBoth(value);
+        expectBoth(-value);
+        expectBoth(static_cast<double>(wide(rng)) + 0.5);
+    }
+    for (const double edge : {999999999999999.5, 99999999999999.95, 0.000099999999999999995, 1e15,
+                              1e-5, 0.5, 16.666666716337204}) {
+        expectBoth(edge);
+    }
+}
+
 TEST(NumberTextOfDoubles, PutsTheRegionalSeparatorInPlaceOfThePoint) {
     const NumberFormat comma{","};
     EXPECT_EQ(numberText(CaseValue::real(66.666), comma), "66,666");
