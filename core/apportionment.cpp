@@ -16,31 +16,18 @@ CaseValue one() {
 }
 
 // The order in which the shares are added up: the spouses first, then the order of the catalogue.
-constexpr std::array<HeirKind, heirKindCount> spousesFirst{
-    Husband,
-    Wife,
-    Father,
-    Mother,
-    Daughter,
-    SonsDaughter,
-    FullSister,
-    PaternalSister,
-    MaternalSister,
-    Grandfather,
-    PaternalGrandmother,
-    Son,
-    SonsSon,
-    PaternalBrother,
-    FullBrother,
-    MaternalBrother,
-    MaternalGrandmother,
-    FullBrothersSon,
-    PaternalBrothersSon,
-    PaternalUncle,
-    PaternalUnclesSon,
-};
+constexpr std::array<HeirKind, heirKindCount> spousesFirst = [] {
+    std::array<HeirKind, heirKindCount> order{Husband, Wife};
+    std::size_t next = 2;
+    for (const HeirKind kind : allHeirKinds) {
+        if (kind != Husband && kind != Wife) {
+            order[next++] = kind;
+        }
+    }
+    return order;
+}();
 
-// The double sum of the shares of the classes of `order`, added one after the other in that order
+// The double sum of the shares, added one after the other in the spouses-first order
 // (a share of any kind widens exactly to a double first); `skip` returns true for those left out.
 template <typename Skip>
 CaseValue sumOfShares(const CaseState& state, Skip skip) {
