@@ -3,7 +3,8 @@
 // nothing may crash, leak or trip a sanitizer, and the batch's answers must be exactly those of
 // single commands: every line's words, split by the batch line's splitter, read as a command line
 // by the same reader, and the case computed and written as nasibar-report --json writes it (a
-// line that cannot be split or read answers with the error, and --batch and --help are refused).
+// line that cannot be split or read answers with the error, and --batch, --help and --pdf are
+// refused).
 // The bytes are given to the batch twice: all waiting at once, as a file, and a few at a time, as
 // a pipe. Each line's words, quoted again, must also split back into the same words.
 #include <algorithm>
@@ -60,6 +61,9 @@ std::string commandAnswer(const std::vector<std::string>& words, const NumberFor
     }
     if (request.help) {
         return errorJson("'--help': not a word of a batch line");
+    }
+    if (request.pdf) {
+        return errorJson("'--pdf': not a word of a batch line");
     }
     const NumberFormat own{request.decimalSeparator.value_or(format.decimalSeparator)};
     return outcomeJson(calculateFresh(request.input, own));
