@@ -1,50 +1,60 @@
 #include "calculation/calculation.h"
 
-#include "core/apportionment.h"
 #include "core/checks.h"
 #include "core/rules.h"
-#include "report/report.h"
+#include "report/results_record.h"
 
 namespace nasibar {
 
-std::optional<std::string_view> runCalculation(const CaseInput& input, CaseState& state,
+std::optional<std::string_view> runCalculation(const CaseInput& input, Calculation& calculation,
                                                ResultsView& view, const NumberFormat& format) {
     if (const auto message = checkCaseInput(input)) {
         return message;
     }
-    startCase(input, state, view);
-    decideShares(input, state);
-    settleShares(input, state, view);
-    reportShares(input, state, view, format);
+    startCase(view);
+    calculation.input = input;
+    calculation.state = decideShares(input);
+    calculation.division = divideShares(calculation.state, input);
+    calculation.report =
+        reportShares(calculation.state, input, calculation.division, view, format);
     return std::nullopt;
 }
 
-void startCase(const CaseInput& input, CaseState& state, ResultsView& view) {
-    resetCaseState(state);
+void startCase(ResultsView& view) {
     view.clearReport();
     view.setBaseBox("");
     view.setAwlBox("");
-    startCalculation(state, input);
+}
+
+CaseState decideShares(const CaseInput& input) {
+    CaseState state{};
     deriveCaseFlags(state, input);
-}
-
-void decideShares(const CaseInput& input, CaseState& state) {
     runRuleSections(state, input);
-    if (computeBase(state, input)) {
-        convertToShares(state, input);
-    }
-    countShares(state);
+    return state;
 }
 
-void settleShares(const CaseInput& input, CaseState& state, ResultsView& view) {
-    settleResidue(state, input);
-    announceAwl(state, view);
-    giveLoneRemainder(state, input);
+Division divideShares(CaseState& state, const CaseInput& input) {
+    return divideEstate(state, input);
 }
 
-void reportShares(const CaseInput& input, CaseState& state, ResultsView& view,
-                  const NumberFormat& format) {
-    writeReport(state, input, view, format);
+ComposedReport reportShares(const CaseState& state, const CaseInput& input,
+                            const Division& division, ResultsView& view,
+                            const NumberFormat& format) {
+    announceNotice(division, view);
+    ComposedReport report = composeReport(state, input, division, format);
+    writeReport(report, view);
+    return report;
+}
+
+Calculation calculate(const CaseInput& input, const NumberFormat& format) {
+    Calculation calculation;
+    ResultsRecord view;
+    calculation.input = input;
+    calculation.state = decideShares(input);
+    calculation.division = divideShares(calculation.state, input);
+    calculation.report =
+        reportShares(calculation.state, input, calculation.division, view, format);
+    return calculation;
 }
 
 }  // namespace nasibar

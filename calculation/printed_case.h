@@ -21,6 +21,8 @@ inline constexpr std::string_view base =
     "أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث";
 inline constexpr std::string_view terms = "الفرض والعصبة مسميات فقهية في علم الميراث";
 inline constexpr std::string_view awl = "العول: هو أن يزيد عدد السهام عن أصل المسألة";
+inline constexpr std::string_view radd =
+    "الرد: هو أن يُرد ما فضل عن الفروض على أصحابها غير الزوجين بقدر فروضهم";
 }  // namespace notes
 
 // One class ticked on the entry window.
@@ -32,7 +34,9 @@ struct PrintedHeir {
 
 // One line of the report, as a row of the document's table.
 struct PrintedLine {
-    HeirKind kind = HeirKind::Father;  // the class whose block wrote the line
+    std::optional<HeirKind> kind;  // the class whose block wrote the line; none for the public
+                                   // treasury's
+    std::string name{};            // the class's name as nasibar-report spells it, "Treasury"
     // The class, or the classes that share the line's portion (the maternal brothers and
     // sisters, the two grandmothers, the full brothers and sisters alone together), and their
     // captions joined by "و".
@@ -67,6 +71,8 @@ struct PrintedCase {
 
     // The case.
     std::string caseTitle = "المسألة";
+    std::string schoolLabel = "المذهب:";
+    std::string school;  // the school's name
     std::string estateLabel = "مقدار التركة:";
     std::string estate;  // the estate box's text
     std::string unit = "دينار";
@@ -92,12 +98,13 @@ struct PrintedCase {
     // The totals.
     std::string baseLabel = "أصل المسألة";
     std::string base;  // the base box's text; empty when the report emptied the box
-    std::string awlNotice;  // " وعالت إلى  7" tidied to "وعالت إلى 7"; empty without an awl
+    std::string awlNotice;  // " وعالت إلى  7" tidied to "وعالت إلى 7", or the notice of the
+                            // return; empty without either
     std::string amountsSumLabel = "مجموع المقادير";
     std::string amountsSum;  // empty when no line has an amount
 
     // The notes, each read after an asterisk as in the results window: the base and the terms
-    // always, the awl's only when this case has an awl.
+    // always, the awl's or the return's only when this case has one.
     std::vector<std::string> notes;
 };
 

@@ -1,8 +1,8 @@
-#include "core/apportionment.h"
-
 #include <array>
-#include <initializer_list>
 
+#include <boost/integer/common_factor_rt.hpp>
+
+#include "core/division.h"
 #include "core/rules.h"
 
 namespace nasibar {
@@ -11,213 +11,97 @@ using enum HeirKind;
 
 namespace {
 
-CaseValue one() {
-    return CaseValue::integer(1);
-}
-
-// The order in which the shares are added up: the spouses first, then the order of the catalogue.
-constexpr std::array<HeirKind, heirKindCount> spousesFirst = [] {
-    std::array<HeirKind, heirKindCount> order{Husband, Wife};
-    std::size_t next = 2;
-    for (const HeirKind kind : allHeirKinds) {
-        if (kind != Husband && kind != Wife) {
-            order[next++] = kind;
-        }
-    }
-    return order;
-}();
-
-// The double sum of the shares, added one after the other in the spouses-first order
-// (a share of any kind widens exactly to a double first); `skip` returns true for those left out.
-template <typename Skip>
-CaseValue sumOfShares(const CaseState& state, Skip skip) {
-    double sum = 0.0;
-    for (const HeirKind kind : spousesFirst) {
-        if (!skip(kind)) {
-            sum += state.heir(kind).share.toDouble();
-        }
-    }
-    return CaseValue::real(sum);
-}
-
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
-constexpr std::array<HeirKind, 17> soleHeirOrder{
-    Husband,
-    Wife,
-    Father,
-    Mother,
-    Daughter,
-    SonsDaughter,
-    PaternalSister,
-    Grandfather,
-    PaternalGrandmother,
-    Son,
-    SonsSon,
-    PaternalBrother,
-    FullBrother,
-    FullBrothersSon,
-    PaternalBrothersSon,
-    PaternalUncle,
-    PaternalUnclesSon,
+constexpr std::array<HeirKind, 15> soleHeirOrder{
+    Father,          Mother,        Daughter,        SonsDaughter,        PaternalSister,
+    Grandfather,     PaternalGrandmother, Son,       SonsSon,             PaternalBrother,
+    FullBrother,     FullBrothersSon, PaternalBrothersSon, PaternalUncle, PaternalUnclesSon,
 };
 
-// A class of the least common multiple of the base, in the order of the rows, and when a present
-// one takes part: unless it is excluded (where the row says so) and unless its group flag is set
-// (where the row names one).
-struct BaseRow {
-    HeirKind kind;
-    bool unlessExcluded = false;
-    bool CaseState::*unlessGroup = nullptr;
-};
+bool isSpouse(HeirKind kind) {
+    return kind == Husband || kind == Wife;
+}
 
-constexpr std::array<BaseRow, heirKindCount> baseRows{{
-    {.kind = Husband},
-    {.kind = Wife},
-    {.kind = Father},
-    {.kind = Mother},
-    {.kind = Daughter, .unlessGroup = &CaseState::daughtersWithSon},
-    {.kind = SonsDaughter,
-     .unlessExcluded = true,
-     .unlessGroup = &CaseState::sonsDaughtersWithSonsSon},
-    {.kind = FullSister,
-     .unlessExcluded = true,
-     .unlessGroup = &CaseState::fullSisterWithDaughters},
-    {.kind = PaternalSister,
-     .unlessExcluded = true,
-     .unlessGroup = &CaseState::paternalSisterWithDaughters},
-    {.kind = MaternalSister,
-     .unlessExcluded = true,
-     .unlessGroup = &CaseState::maternalSiblingsShareThird},
-    {.kind = Grandfather, .unlessExcluded = true},
-    {.kind = PaternalGrandmother, .unlessExcluded = true},
-    {.kind = Son, .unlessGroup = &CaseState::daughtersWithSon},
-    {.kind = SonsSon, .unlessExcluded = true, .unlessGroup = &CaseState::sonsDaughtersWithSonsSon},
-    {.kind = PaternalBrother, .unlessExcluded = true},
-    {.kind = FullBrother, .unlessExcluded = true},
-    {.kind = MaternalBrother, .unlessExcluded = true},
-    {.kind = MaternalGrandmother,
-     .unlessExcluded = true,
-     .unlessGroup = &CaseState::grandmothersShareThird},
-    {.kind = FullBrothersSon, .unlessExcluded = true},
-    {.kind = PaternalBrothersSon, .unlessExcluded = true},
-    {.kind = PaternalUncle, .unlessExcluded = true},
-    {.kind = PaternalUnclesSon, .unlessExcluded = true},
+Fraction sumOf(const PerHeir<Fraction>& parts) {
+    Fraction sum{0};
+    for (const Fraction& part : parts) {
+        sum += part;
+    }
+    return sum;
+}
+
+// The base of the problem: the least common multiple of the denominators of the parts.
+Whole commonDenominator(const PerHeir<Fraction>& parts) {
+    Whole base{1};
+    for (const Fraction& part : parts) {
+        if (part != 0) {
+            base = leastCommonMultiple(base, part.denominator());
+        }
+    }
+    return base;
+}
+
+// A class that takes the remainder, alone, with its sixth, or at the head of a 2:1 group.
+bool takesRemainder(const CaseState& state, HeirKind kind) {
+    const HeirResult& h = state.heir(kind);
+    return h.residuary || h.fixedAndResiduary ||
+           (kind == FullSister && state.fullSisterWithDaughters) ||
+           (kind == PaternalSister && state.paternalSisterWithDaughters);
+}
+
+// The four 2:1 groups: the male class takes the remainder and shares it with the female class,
+// a male taking twice a female's part.
+struct TwoToOneGroup {
+    bool CaseState::*flag;
+    HeirKind female;
+    HeirKind male;
+};
+constexpr std::array<TwoToOneGroup, 4> twoToOneGroups{{
+    {&CaseState::daughtersWithSon, Daughter, Son},
+    {&CaseState::fullSistersWithBrother, FullSister, FullBrother},
+    {&CaseState::paternalSistersWithBrother, PaternalSister, PaternalBrother},
+    {&CaseState::sonsDaughtersWithSonsSon, SonsDaughter, SonsSon},
 }};
 
-bool takesPartInBase(const BaseRow& row, const CaseState& state, const CaseInput& input) {
-    if (!input.isPresent(row.kind)) {
-        return false;
+void giveRemainder(const CaseState& state, const CaseInput& input, Division& d,
+                   const Fraction& rest) {
+    for (const HeirKind kind : allHeirKinds) {
+        if (takesRemainder(state, kind)) {
+            d.parts[kind] += rest;
+        }
     }
-    if (row.unlessExcluded && state.heir(row.kind).blocked) {
-        return false;
-    }
-    return row.unlessGroup == nullptr || !(state.*row.unlessGroup);
-}
-
-}  // namespace
-
-void asll(CaseState& state, const CaseValue& x, const CaseValue& y) {
-    if (modulo(x, y).isZero()) {
-        state.gcdResult = y;
-    } else if (modulo(y, x).isZero()) {
-        state.gcdResult = x;
-    } else if (y > x) {
-        const CaseValue r = modulo(y, x);
-        asll(state, x, r);
-    } else {
-        const CaseValue r = modulo(x, y);
-        asll(state, y, r);
+    for (const TwoToOneGroup& group : twoToOneGroups) {
+        if (state.*group.flag) {
+            const Fraction portion = d.parts[group.male];
+            const int males = 2 * input.persons(group.male);
+            const int females = input.persons(group.female);
+            d.parts[group.male] = portion * Fraction(males, males + females);
+            d.parts[group.female] = portion * Fraction(females, males + females);
+        }
     }
 }
 
-bool computeBase(CaseState& state, const CaseInput& input) {
-    state.base = one();
-    for (const HeirKind kind : soleHeirOrder) {
-        HeirResult& h = state.heir(kind);
-        if (!h.soleHeir) {
-            continue;
-        }
-        state.base = h.denominator;
-        if (kind == Husband || kind == Wife || kind == Father || kind == Mother ||
-            kind == Grandfather || kind == PaternalGrandmother) {
-            h.share = one();
-        }
-        return false;
-    }
-    for (const BaseRow& row : baseRows) {
-        if (!takesPartInBase(row, state, input)) {
-            continue;
-        }
-        const CaseValue denominator = state.heir(row.kind).denominator;
-        // A class without a denominator cannot enter the least common multiple; the rules give
-        // every class that takes part one, so this only guards against a division by zero (the
-        // README's departures: no division by zero).
-        if (rounded(denominator).isZero() || rounded(state.base).isZero()) {
-            continue;
-        }
-        asll(state, state.base, denominator);
-        if (state.gcdResult.isZero()) {
-            continue;
-        }
-        state.base = quotient(state.base * denominator, state.gcdResult);
-    }
-    return true;
-}
+// The sentences of the residuaries that get nothing when the fixed shares use up the estate.
+struct NothingLeft {
+    HeirKind kind;
+    std::string_view verdict;
+};
+constexpr std::array<NothingLeft, 7> nothingLeftSentences{{
+    {PaternalBrother, "لا شيء للأخ من أب لاستغراق الفروض التركة"},
+    {FullBrothersSon, "لا شيء لابن الأخ الشقيق لاستغراق الفروض التركة"},
+    {PaternalBrothersSon, "لا شيء لابن الأخ لأب لاستغراق الفروض التركة"},
+    {SonsSon, "لا شيء لابن الابن لاستغراق الفروض التركة"},
+    {FullBrother, "لا شيء للأخ الشقيق لاستغراق الفروض التركة"},
+    {PaternalUncle, "لا شيء للعم لاستغراق الفروض التركة"},
+    {PaternalUnclesSon, "لا شيء لابن العم لاستغراق الفروض التركة"},
+}};
 
-void convertToShares(CaseState& state, const CaseInput& input) {
-    const CaseValue base = state.base;
-    const auto times = [&](HeirKind kind) {
-        state.heir(kind).share = state.heir(kind).share * base;
-    };
-    const auto roundedTimes = [&](HeirKind kind) {
-        state.heir(kind).share = rounded(state.heir(kind).share * base);
-    };
-
-    times(Husband);
-    times(Wife);
-    if (input.isPresent(Father) && !state.heir(Father).residuary) {
-        times(Father);
-    }
-    roundedTimes(Mother);
-    roundedTimes(Daughter);
-    if (input.isPresent(Grandfather) && !state.heir(Grandfather).residuary) {
-        times(Grandfather);
-    }
-    for (const HeirKind kind : {PaternalSister, MaternalSister, SonsDaughter, PaternalGrandmother,
-                                SonsSon, PaternalBrother}) {
-        times(kind);
-    }
-    roundedTimes(MaternalBrother);
-    for (const HeirKind kind : {MaternalGrandmother, FullBrothersSon, PaternalBrothersSon,
-                                PaternalUncle, PaternalUnclesSon}) {
-        times(kind);
-    }
-    // The son takes only the remainder.
-
-    state.sumWithoutFullSiblings =
-        sumOfShares(state, [](HeirKind kind) { return kind == FullSister || kind == FullBrother; });
-
-    if (input.isPresent(FullSister) && input.isPresent(FullBrother) &&
-        anyPresent(input, {MaternalSister, MaternalBrother})) {
-        checkFullSiblings(state, input);
-    } else {
-        roundedTimes(FullSister);
-        times(FullBrother);
-    }
-}
-
-void countShares(CaseState& state) {
-    state.totalShares = rounded(sumOfShares(state, [](HeirKind) { return false; }));
-}
-
-void checkFullSiblings(CaseState& state, const CaseInput& input) {
-    if (state.base.toDouble() != state.sumWithoutFullSiblings.toDouble()) {
-        return;
-    }
+// The full sisters and brothers beside maternal siblings, when the fixed shares of the others
+// fill the estate exactly. Full siblings whom another heir excludes keep the sentence of their
+// exclusion (the README's departures: exact parts).
+void nothingForFullSiblings(CaseState& state, const CaseInput& input) {
     HeirResult& sister = state.heir(FullSister);
     HeirResult& brother = state.heir(FullBrother);
-    sister.share = CaseValue::integer(0);
-    brother.share = CaseValue::integer(0);
     sister.verdict = input.isOne(FullSister) ? "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة"
                                              : "لا شيء للأخوات الشقيقات";
     sister.nothingLeft = true;
@@ -226,152 +110,188 @@ void checkFullSiblings(CaseState& state, const CaseInput& input) {
     brother.nothingLeft = true;
 }
 
-void splitTwoToOne(CaseState& state, HeirKind female, HeirKind male, std::string_view femaleCount,
-                   std::string_view maleCount) {
-    const CaseValue f = CaseValue::real(countValue(femaleCount));
-    const CaseValue m = CaseValue::real(countValue(maleCount));
-    // The checks make both counts at least 1, so the divisor is at least 3.
-    const CaseValue unit = quotient(state.remainder, m + m + f);
-    state.heir(male).share = unit * CaseValue::integer(2) * m;
-    state.heir(female).share = f * unit;
+// The fixed shares fill the estate or exceed it: whoever takes the remainder gets nothing.
+void nothingLeftToResiduaries(CaseState& state, const CaseInput& input, const Fraction& fixed) {
+    if (fixed == 1 && anyPresent(input, {MaternalSister, MaternalBrother}) &&
+        input.isPresent(FullSister) && input.isPresent(FullBrother) &&
+        !state.heir(FullSister).blocked) {
+        nothingForFullSiblings(state, input);
+    }
+    for (const NothingLeft& row : nothingLeftSentences) {
+        HeirResult& h = state.heir(row.kind);
+        if (h.residuary) {
+            h.verdict = row.verdict;
+            h.nothingLeft = true;
+        }
+    }
+    // Nothing left to the paternal brothers leaves nothing to the sisters who share with them.
+    HeirResult& paternalSister = state.heir(PaternalSister);
+    if (state.heir(PaternalBrother).nothingLeft && input.isPresent(PaternalSister) &&
+        !paternalSister.blocked && !paternalSister.soleHeir) {
+        paternalSister.verdict = "لا شيء للأخت من أب لاستغراق الفروض التركة";
+        paternalSister.nothingLeft = true;
+    }
+    // The sixth and the remainder, when nothing remains: the sixth only.
+    if (fixed == 1) {
+        if (state.heir(Father).fixedAndResiduary) {
+            state.heir(Father).verdict = "يرث الأب السدس فرضاً";
+        }
+        if (state.heir(Grandfather).fixedAndResiduary) {
+            state.heir(Grandfather).verdict = "يرث الجد السدس فرضاً";
+        }
+    }
 }
 
-void settleResidue(CaseState& state, const CaseInput& input) {
-    const CaseValue base = state.base;
-    const CaseValue total = state.totalShares;
-    const bool belowBase = total < base;
-
-    // 1. The son's remainder.
-    if (state.heir(Son).residuary) {
-        state.heir(Son).share = base - total;
+// The awl: every share becomes its part of the increased total.
+void increase(Division& d, const Fraction& fixed) {
+    for (Fraction& part : d.parts) {
+        part /= fixed;
     }
-
-    // 2. Lone residuaries, or nothing left for them.
-    if (belowBase) {
-        for (const HeirKind kind : {Grandfather, Father}) {
-            HeirResult& h = state.heir(kind);
-            if (h.residuary) {
-                h.share = base - total;
-            }
-            h.share = rounded(h.share);
-        }
-        for (const HeirKind kind : {FullBrothersSon, PaternalBrothersSon, PaternalBrother,
-                                    PaternalUncle, PaternalUnclesSon}) {
-            if (state.heir(kind).residuary) {
-                state.heir(kind).share = base - total;
-            }
-        }
-    } else {
-        struct NothingLeft {
-            HeirKind kind;
-            std::string_view verdict;
-        };
-        static constexpr NothingLeft nothingLeft[] = {
-            {PaternalBrother, "لا شيء للأخ من أب لاستغراق الفروض التركة"},
-            {FullBrothersSon, "لا شيء لابن الأخ الشقيق لاستغراق الفروض التركة"},
-            {PaternalBrothersSon, "لا شيء لابن الأخ لأب لاستغراق الفروض التركة"},
-            {SonsSon, "لا شيء لابن الابن لاستغراق الفروض التركة"},
-            {FullBrother, "لا شيء للأخ الشقيق لاستغراق الفروض التركة"},
-            {PaternalUncle, "لا شيء للعم لاستغراق الفروض التركة"},
-            {PaternalUnclesSon, "لا شيء لابن العم لاستغراق الفروض التركة"},
-        };
-        for (const NothingLeft& row : nothingLeft) {
-            HeirResult& h = state.heir(row.kind);
-            if (h.residuary) {
-                h.verdict = row.verdict;
-                h.nothingLeft = true;
-            }
-        }
-    }
-
-    // 3. A paternal sister beside daughters takes the residue.
-    if (state.paternalSisterWithDaughters && belowBase) {
-        state.heir(PaternalSister).share = base - total;
-    }
-
-    // 4. The remainder, when a male class that can take it is present.
-    if (anyPresent(input,
-                   {Father, Grandfather, Son, SonsSon, PaternalBrother, FullBrother,
-                    FullBrothersSon, PaternalBrothersSon, PaternalUncle, PaternalUnclesSon})) {
-        state.hasMaleResiduary = true;
-    }
-    if (state.hasMaleResiduary && belowBase) {
-        state.remainder = base - total;
-    }
-
-    // 5. A sixth and the residue; a full sister beside daughters.
-    if (belowBase) {
-        for (const HeirKind kind : {Father, Grandfather}) {
-            HeirResult& h = state.heir(kind);
-            if (h.fixedAndResiduary) {
-                h.share = (base + h.share) - total;
-                h.tookRemainder = true;
-            }
-        }
-        if (state.fullSisterWithDaughters) {
-            state.heir(FullSister).share = base - total;
-        }
-    }
-
-    // 6. A spouse with both parents: the mother takes a third of what the spouse leaves.
-    if (state.motherThirdOfRemainder) {
-        if (input.isPresent(Husband)) {
-            state.base = CaseValue::integer(6);
-            state.heir(Husband).share = CaseValue::integer(3);
-        }
-        if (input.isPresent(Wife)) {
-            state.base = CaseValue::integer(4);
-        }
-        state.heir(Mother).share = CaseValue::integer(1);
-        state.heir(Father).share = CaseValue::integer(2);
-    }
-
-    // 7. The 2:1 splits of the remainder.
-    struct Group {
-        bool CaseState::*flag;
-        HeirKind female;
-        HeirKind male;
-    };
-    static constexpr Group groups[] = {
-        {.flag = &CaseState::daughtersWithSon, .female = Daughter, .male = Son},
-        {.flag = &CaseState::fullSistersWithBrother, .female = FullSister, .male = FullBrother},
-        {.flag = &CaseState::paternalSistersWithBrother,
-         .female = PaternalSister,
-         .male = PaternalBrother},
-        {.flag = &CaseState::sonsDaughtersWithSonsSon, .female = SonsDaughter, .male = SonsSon},
-    };
-    for (const Group& g : groups) {
-        if (state.*g.flag) {
-            splitTwoToOne(state, g.female, g.male, input.count[g.female], input.count[g.male]);
-        }
-    }
-
-    // 8. Recount.
-    countShares(state);
+    d.total = (fixed * Fraction(d.base)).numerator();
+    d.notice = Notice::Awl;
 }
 
-bool problemIncreased(const CaseState& state) {
-    return !state.soleHeirCase && state.totalShares > state.base;
-}
-
-void giveLoneRemainder(CaseState& state, const CaseInput& input) {
-    if (!(state.totalShares < state.base)) {
+// The return of the surplus to the sharers other than the spouses, in proportion to their
+// shares. A spouse keeps the spouse's share; the problem is then corrected: the spouse's problem
+// (its denominator) and the sharers' own (the sum of their shares of their common denominator)
+// are combined, by the sharers' problem or by its factor that the spouse's remainder lacks.
+void returnSurplus(CaseState& state, Division& d) {
+    PerHeir<Fraction> sharers{};
+    std::optional<HeirKind> spouse;
+    for (const HeirKind kind : allHeirKinds) {
+        if (isSpouse(kind)) {
+            if (d.parts[kind] != 0) {
+                spouse = kind;
+            }
+        } else {
+            sharers[kind] = d.parts[kind];
+        }
+    }
+    const Fraction sharersSum = sumOf(sharers);
+    const Fraction spousePart = spouse ? d.parts[*spouse] : Fraction(0);
+    const Whole ownBase = commonDenominator(sharers);
+    const Whole sharersProblem = (sharersSum * Fraction(ownBase)).numerator();
+    for (const HeirKind kind : allHeirKinds) {
+        if (!isSpouse(kind) && d.parts[kind] != 0) {
+            d.parts[kind] = (Fraction(1) - spousePart) * d.parts[kind] / sharersSum;
+            state.heir(kind).verdict = state.heir(kind).verdictWithReturn;
+        }
+    }
+    if (!spouse) {
+        d.total = (sharersSum * Fraction(d.base)).numerator();
+        d.notice = Notice::Return;
         return;
     }
-    struct LoneResiduary {
-        HeirKind sister;
-        HeirKind brother;
-    };
-    static constexpr LoneResiduary lone[] = {
-        {.sister = SonsDaughter, .brother = SonsSon},
-        {.sister = PaternalSister, .brother = PaternalBrother},
-        {.sister = FullSister, .brother = FullBrother},
-    };
-    for (const LoneResiduary& row : lone) {
-        if (!input.isPresent(row.sister) && state.heir(row.brother).residuary) {
-            state.heir(row.brother).share = state.remainder;
+    const Whole spouseProblem = spousePart.denominator();
+    const Whole spouseRemainder = spouseProblem - spousePart.numerator();
+    d.total = spouseRemainder % sharersProblem == 0
+                  ? spouseProblem
+                  : spouseProblem * sharersProblem /
+                        boost::integer::gcd(spouseRemainder, sharersProblem);
+    d.notice = Notice::ReturnCorrected;
+}
+
+// A joint share, carried by one class's result, divided between the classes by heads: the
+// maternal brothers and sisters alike, the two grandmothers equally.
+void splitJointShares(const CaseState& state, const CaseInput& input, Division& d) {
+    if (state.maternalSiblingsShareThird) {
+        const Fraction third = d.parts[MaternalBrother];
+        const int brothers = input.persons(MaternalBrother);
+        const int sisters = input.persons(MaternalSister);
+        d.parts[MaternalBrother] = third * Fraction(brothers, brothers + sisters);
+        d.parts[MaternalSister] = third * Fraction(sisters, brothers + sisters);
+    }
+    if (state.grandmothersShareSixth) {
+        const Fraction sixth = d.parts[PaternalGrandmother];
+        d.parts[PaternalGrandmother] = sixth / 2;
+        d.parts[MaternalGrandmother] = sixth / 2;
+    }
+}
+
+// The shared case: the maternal siblings' third divided by heads among them and the full
+// siblings, male and female alike.
+void shareTheMaternalThird(const CaseInput& input, Division& d) {
+    constexpr std::array<HeirKind, 4> sharing{MaternalBrother, MaternalSister, FullBrother,
+                                              FullSister};
+    Fraction third{0};
+    int heads = 0;
+    for (const HeirKind kind : sharing) {
+        if (input.isPresent(kind)) {
+            third += d.parts[kind];
+            heads += input.persons(kind);
         }
     }
+    for (const HeirKind kind : sharing) {
+        if (input.isPresent(kind)) {
+            d.parts[kind] = third * Fraction(input.persons(kind), heads);
+        }
+    }
+}
+
+// The akdariyya: after the awl the grandfather and the sister pool their parts and share them
+// two to one.
+void poolGrandfatherAndSister(Division& d) {
+    const HeirKind sister = d.parts[FullSister] != 0 ? FullSister : PaternalSister;
+    const Fraction pool = d.parts[Grandfather] + d.parts[sister];
+    d.parts[Grandfather] = pool * Fraction(2, 3);
+    d.parts[sister] = pool * Fraction(1, 3);
+}
+
+}  // namespace
+
+void settleFixedShares(CaseState& state, const CaseInput& input, Division& d) {
+    d.base = commonDenominator(d.parts);
+    d.total = d.base;
+    const Fraction fixed = sumOf(d.parts);
+    if (fixed >= 1) {
+        nothingLeftToResiduaries(state, input, fixed);
+        if (fixed > 1) {
+            increase(d, fixed);
+        }
+        return;
+    }
+    const Fraction rest = Fraction(1) - fixed;
+    bool residuary = false;
+    bool sharer = false;
+    for (const HeirKind kind : allHeirKinds) {
+        residuary = residuary || takesRemainder(state, kind);
+        sharer = sharer || (!isSpouse(kind) && d.parts[kind] != 0);
+    }
+    if (residuary) {
+        giveRemainder(state, input, d, rest);
+    } else if (sharer) {
+        returnSurplus(state, d);
+    } else {
+        d.treasury = rest;
+    }
+}
+
+Division divideEstate(CaseState& state, const CaseInput& input) {
+    Division d;
+    for (const HeirKind kind : soleHeirOrder) {
+        if (state.heir(kind).soleHeir) {
+            d.parts[kind] = 1;
+            d.soleHeir = true;
+            return d;
+        }
+    }
+    for (const HeirKind kind : allHeirKinds) {
+        d.parts[kind] = state.heir(kind).fixedShare;
+    }
+    if (state.grandfatherWithSiblings) {
+        divideBesideGrandfather(state, input, d);
+    } else {
+        settleFixedShares(state, input, d);
+    }
+    if (state.akdariyya) {
+        poolGrandfatherAndSister(d);
+    }
+    if (state.sharedCase) {
+        shareTheMaternalThird(input, d);
+    } else {
+        splitJointShares(state, input, d);
+    }
+    return d;
 }
 
 }  // namespace nasibar

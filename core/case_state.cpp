@@ -6,6 +6,14 @@
 
 namespace nasibar {
 
+int CaseInput::persons(HeirKind kind) const {
+    if (!catalogueRow(kind).hasCountBox()) {
+        return 1;
+    }
+    const double value = digitsValue(count[kind]);
+    return value >= 1 && value <= 99 ? static_cast<int>(value) : 1;
+}
+
 double digitsValue(std::string_view digits) {
     if (digits.empty()) {
         return std::nan("");
@@ -32,57 +40,6 @@ double digitsValue(std::string_view digits) {
 double estateValue(std::string_view estate) {
     const double value = digitsValue(estate);
     return std::isfinite(value) ? value : 0.0;
-}
-
-double countValue(std::string_view count) {
-    const double value = digitsValue(count);
-    return std::isfinite(value) ? value : 0.0;
-}
-
-void resetCaseState(CaseState& state) {
-    for (HeirResult& h : state.heirs) {
-        h.share = CaseValue::integer(0);
-        h.soleHeir = false;
-        h.blocked = false;
-        h.residuary = false;
-        h.nothingLeft = false;
-    }
-    state.heir(HeirKind::Father).fixedAndResiduary = false;
-    state.heir(HeirKind::Father).tookRemainder = false;
-    state.heir(HeirKind::Grandfather).tookRemainder = false;
-
-    state.hasDescendant = false;
-    state.hasMaleDescendant = false;
-    state.hasFemaleDescendant = false;
-    state.hasSisters = false;
-    state.hasBrothers = false;
-    state.sistersPlural = false;
-    state.brothersPlural = false;
-    state.soleHeirCase = false;
-
-    state.grandmothersShareThird = false;
-    state.daughtersWithSon = false;
-    state.sonsDaughtersWithSonsSon = false;
-    state.fullSisterWithDaughters = false;
-    state.fullSistersWithBrother = false;
-    state.paternalSisterWithDaughters = false;
-    state.paternalSistersWithBrother = false;
-    state.maternalSiblingsShareThird = false;
-    state.hasMaleResiduary = false;
-
-    state.base = CaseValue::integer(0);
-    state.remainder = CaseValue::integer(0);
-}
-
-void startCalculation(CaseState& state, const CaseInput& input) {
-    for (const HeirKind kind : allHeirKinds) {
-        if (!input.isPresent(kind)) {
-            state.heir(kind).share = CaseValue::integer(0);
-        }
-    }
-    state.heir(HeirKind::Grandfather).fixedAndResiduary = false;
-    state.motherThirdOfRemainder = false;
-    state.totalShares = CaseValue{};
 }
 
 }  // namespace nasibar

@@ -22,48 +22,41 @@ bool noOtherClassPresent(const CaseInput& input, HeirKind self) {
     return true;
 }
 
+int maternalSiblingPersons(const CaseInput& input) {
+    int persons = 0;
+    for (const HeirKind kind : {MaternalBrother, MaternalSister}) {
+        if (input.isPresent(kind)) {
+            persons += input.persons(kind);
+        }
+    }
+    return persons;
+}
+
+void giveFraction(CaseState& state, HeirKind kind, FixedShareSentences sentences, int numerator,
+                  int denominator) {
+    HeirResult& h = state.heir(kind);
+    h.verdict = sentences.verdict;
+    h.verdictWithReturn = sentences.withReturn;
+    h.fixedShare = Fraction(numerator, denominator);
+}
+
 void deriveCaseFlags(CaseState& state, const CaseInput& input) {
-    const auto on = [&](HeirKind kind) { return input.isPresent(kind); };
-    const auto plural = [&](HeirKind kind) { return on(kind) && !input.isOne(kind); };
+    state.hasDescendant = anyPresent(input, {Daughter, SonsDaughter, Son, SonsSon});
+    state.hasMaleDescendant = anyPresent(input, {Son, SonsSon});
+    state.hasFemaleDescendant = anyPresent(input, {Daughter, SonsDaughter});
 
-    if (anyPresent(input, {Daughter, SonsDaughter, Son, SonsSon})) {
-        state.hasDescendant = true;
+    // Two or more siblings of any side: a class of several, or two classes of siblings. Those
+    // whom another heir excludes count too.
+    int siblingClasses = 0;
+    bool severalInOneClass = false;
+    for (const HeirKind kind : {FullBrother, FullSister, PaternalBrother, PaternalSister,
+                                MaternalBrother, MaternalSister}) {
+        if (input.isPresent(kind)) {
+            ++siblingClasses;
+            severalInOneClass = severalInOneClass || !input.isOne(kind);
+        }
     }
-    if (anyPresent(input, {Son, SonsSon})) {
-        state.hasMaleDescendant = true;
-    }
-    if (anyPresent(input, {Daughter, SonsDaughter})) {
-        state.hasFemaleDescendant = true;
-    }
-    if (anyPresent(input, {FullSister, PaternalSister, MaternalSister})) {
-        state.hasSisters = true;
-    }
-    if (anyPresent(input, {PaternalBrother, FullBrother, MaternalBrother})) {
-        state.hasBrothers = true;
-    }
-    if (state.hasSisters && state.hasBrothers) {
-        state.sistersPlural = true;
-        state.brothersPlural = true;
-    }
-
-    // Two or more siblings, found through the brothers ...
-    if (plural(MaternalBrother) ||
-        (on(MaternalBrother) && anyPresent(input, {PaternalBrother, FullBrother})) ||
-        plural(PaternalBrother) ||
-        (on(PaternalBrother) && anyPresent(input, {FullBrother, MaternalBrother})) ||
-        plural(FullBrother) ||
-        (on(FullBrother) && anyPresent(input, {PaternalBrother, MaternalBrother}))) {
-        state.brothersPlural = true;
-    }
-    // ... and through the sisters.
-    if (plural(FullSister) ||
-        (on(FullSister) && anyPresent(input, {PaternalSister, MaternalSister})) ||
-        plural(PaternalSister) ||
-        (on(PaternalSister) && anyPresent(input, {FullSister, MaternalSister})) ||
-        plural(MaternalSister) ||
-        (on(MaternalSister) && anyPresent(input, {FullSister, PaternalSister}))) {
-        state.sistersPlural = true;
-    }
+    state.twoOrMoreSiblings = siblingClasses >= 2 || severalInOneClass;
 }
 
 const std::array<RuleStep, heirKindCount> ruleSectionOrder{{

@@ -1,7 +1,9 @@
 // The share rules: the derived case flags and one rule section per class of heir.
 //
 // A rule section is a table of rows tested from the top; the first row that holds decides, and a
-// field that its row does not name keeps its value. Rows only ever set flags to true.
+// field that its row does not name keeps its value. Rows only ever set flags to true. A row that
+// holds for some schools only says so beside it (`input.heldBy({...})`); every other row holds for
+// all four.
 #pragma once
 
 #include <array>
@@ -12,7 +14,7 @@
 
 namespace nasibar {
 
-// Sets each derived case flag whose condition holds; never sets one to false.
+// Sets each derived case flag whose condition holds.
 void deriveCaseFlags(CaseState& state, const CaseInput& input);
 
 // Runs the rule section of every present class, in the fixed order of the sections.
@@ -60,6 +62,13 @@ bool anyPresent(const CaseInput& input, std::initializer_list<HeirKind> kinds);
 // spouse is selected.
 bool noOtherClassPresent(const CaseInput& input, HeirKind self);
 
+// The persons of the maternal brothers and sisters together.
+int maternalSiblingPersons(const CaseInput& input);
+
+// The schools that follow Zayd's method for the grandfather beside the siblings; the Hanafi
+// school follows Abu Bakr's view, that he excludes them as the father does.
+inline constexpr Schools zaydsSchools{School::Maliki, School::Shafii, School::Hanbali};
+
 // The sentence for one person or for several, by the class's own count.
 struct Sentences {
     std::string_view one;
@@ -81,12 +90,17 @@ inline std::string_view groupSentence(const CaseInput& input, HeirKind male, Hei
     return input.isOne(female) ? s.severalWithOne : s.severalWithSeveral;
 }
 
+// A fixed share's sentence, and the sentence of the same share when the surplus returns to it.
+struct FixedShareSentences {
+    std::string_view verdict;
+    std::string_view withReturn{};
+};
+
 // The class takes the whole estate alone.
 inline void makeSoleHeir(CaseState& state, HeirKind kind, std::string_view verdict) {
     HeirResult& h = state.heir(kind);
     h.verdict = verdict;
     h.soleHeir = true;
-    h.denominator = CaseValue::integer(1);
     state.soleHeirCase = true;
 }
 
@@ -98,20 +112,14 @@ inline void exclude(CaseState& state, HeirKind kind, std::string_view verdict) {
 }
 
 // The class takes a fixed fraction of the estate.
-inline void giveFraction(CaseState& state, HeirKind kind, std::string_view verdict, int numerator,
-                         int denominator) {
-    HeirResult& h = state.heir(kind);
-    h.verdict = verdict;
-    h.share = CaseValue::fraction(numerator, denominator);
-    h.denominator = CaseValue::integer(denominator);
-}
+void giveFraction(CaseState& state, HeirKind kind, FixedShareSentences sentences, int numerator,
+                  int denominator);
 
 // The class takes the remainder after the fixed shares.
 inline void makeResiduary(CaseState& state, HeirKind kind, std::string_view verdict) {
     HeirResult& h = state.heir(kind);
     h.verdict = verdict;
     h.residuary = true;
-    h.denominator = CaseValue::integer(1);
 }
 
 }  // namespace nasibar

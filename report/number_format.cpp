@@ -116,27 +116,41 @@ bool appendHundredThousandths(std::string& out, double value, const NumberFormat
     return true;
 }
 
-void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format) {
-    switch (value.kind()) {
-        case CaseValue::Kind::Unset:
-            return;
-        case CaseValue::Kind::Integer:
-            out += std::to_string(value.integerValue());
-            return;
-        case CaseValue::Kind::Single:
-            appendGeneralText(out, static_cast<double>(value.singleValue()), 7, format);
-            return;
-        case CaseValue::Kind::Double:
-            if (!appendHundredThousandths(out, value.toDouble(), format)) {
-                appendGeneralText(out, value.toDouble(), 15, format);
-            }
-            return;
+void appendRealText(std::string& out, double value, const NumberFormat& format) {
+    if (!appendHundredThousandths(out, value, format)) {
+        appendGeneralText(out, value, 15, format);
     }
 }
 
-std::string numberText(CaseValue value, const NumberFormat& format) {
+std::string realText(double value, const NumberFormat& format) {
     std::string text;
-    appendNumberText(text, value, format);
+    appendRealText(text, value, format);
+    return text;
+}
+
+std::string cutText(const Fraction& value, int places, const NumberFormat& format) {
+    Whole scale{1};
+    for (int i = 0; i < places; ++i) {
+        scale *= 10;
+    }
+    Whole units = floorOf(value * Fraction(scale));
+    std::string text;
+    if (units < 0) {
+        text += '-';
+        units = -units;
+    }
+    Whole decimals = units % scale;
+    text += wholeText(units / scale);
+    if (decimals != 0) {
+        // The decimals with the zeros in front of them: the digits of scale + decimals after
+        // its leading 1, without the zeros at the end.
+        while (decimals % 10 == 0) {
+            decimals /= 10;
+            scale /= 10;
+        }
+        text += format.decimalSeparator;
+        text += wholeText(scale + decimals).substr(1);
+    }
     return text;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/case_value.h"
+#include "core/fraction.h"
 
 namespace nasibar {
 
@@ -12,13 +12,16 @@ struct NumberFormat {
     std::string decimalSeparator = ".";  // from the regional settings
 };
 
-// An integer: its decimal digits, a minus sign in front when negative. A double: at most 15
-// significant digits, rounded at the fifteenth; no group separators; no trailing zeros and no
-// separator for a whole number; exponent form (1E+15, 1.5E-05) from 10^15 up and below 10^-4.
-// A single likewise with 7 significant digits. An unset value is the empty text.
-std::string numberText(CaseValue value, const NumberFormat& format);
+// A double: at most 15 significant digits, rounded at the fifteenth; no group separators; no
+// trailing zeros and no separator for a whole number; exponent form (1E+15, 1.5E-05) from 10^15
+// up and below 10^-4.
+std::string realText(double value, const NumberFormat& format);
 // The same, appended to `out`.
-void appendNumberText(std::string& out, CaseValue value, const NumberFormat& format);
+void appendRealText(std::string& out, double value, const NumberFormat& format);
+
+// A fraction cut (not rounded) to `places` decimals, written as the decimal it then is: no
+// trailing zeros, and no separator for a whole number (7/3 cut to three decimals is "2.333").
+std::string cutText(const Fraction& value, int places, const NumberFormat& format);
 
 // The general form of `value` with `significantDigits` digits, the point written as ".", through
 // the standard library's std::to_chars where it converts floating-point numbers, and through

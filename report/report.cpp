@@ -1,10 +1,9 @@
 #include "report/report.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "core/apportionment.h"
 
 namespace nasibar {
 
@@ -12,50 +11,13 @@ using enum HeirKind;
 
 namespace {
 
-// The forms of a report line.
-enum class LineForm {
-    Whole,       // the shares rounded, the percentage cut to three decimals, the amount
-    Fractional,  // as Whole, but the shares cut to three decimals
-};
-
-class ReportWriter {
-  public:
-    ReportWriter(CaseState& state, const CaseInput& input, const NumberFormat& format)
-        : state_(state),
-          input_(input),
-          format_(format),
-          estate_(CaseValue::real(estateValue(input.estate))) {
-        report_.lines.reserve(heirKindCount);
-    }
-
-    ComposedReport run();
-
-  private:
-    const HeirResult& heir(HeirKind kind) const { return state_.heir(kind); }
-    bool present(HeirKind kind) const { return input_.isPresent(kind); }
-
-    void verdictLine(HeirKind kind) {
-        report_.lines.push_back({.kind = kind, .verdict = heir(kind).verdict});
-    }
-    void emptyBaseBox() { baseBoxEmptied_ = true; }
-    // A sole heir's verdict alone, and no base.
-    void soleHeirLine(HeirKind kind) {
-        verdictLine(kind);
-        emptyBaseBox();
-    }
-    void numbersLine(HeirKind kind, LineForm form);
-
-    // The common rule: sole heir, exclusion, the line with numbers.
-    void commonBlock(HeirKind kind, bool excluded, LineForm form);
-
-    bool fullSiblingsOnly() const;
-
-    CaseState& state_;
-    const CaseInput& input_;
-    const NumberFormat& format_;
-    ComposedReport report_;
-    const CaseValue estate_;  // the estate box's text as a double
-    bool baseBoxEmptied_ = false;
+// The order of the report's blocks.
+constexpr std::array<HeirKind, heirKindCount> reportOrder{
+    Husband,          Wife,           Mother,          PaternalSister,      MaternalSister,
+    Grandfather,      PaternalGrandmother, Father,     Son,                 PaternalBrother,
+    FullBrother,      FullSister,     MaternalBrother, MaternalGrandmother, FullBrothersSon,
+    PaternalBrothersSon, PaternalUncle, PaternalUnclesSon, Daughter,        SonsSon,
+    SonsDaughter,
 };
 
 // The pieces around the numbers of a line.
@@ -70,196 +32,143 @@ constexpr std::string_view perCentArrow = "% بالمائة--->";
 constexpr std::string_view dinars = "دينار";
 }  // namespace pieces
 
-void ReportWriter::numbersLine(HeirKind kind, LineForm form) {
-    const CaseValue share = heir(kind).share;
-    // When the problem has increased, every share is its part of the increased total, so the
-    // percentages and amounts are worked out against the total that the awl notice announces: the
-    // amounts then add up to the estate (the README's departures: the awl).
-    const CaseValue whole = problemIncreased(state_) ? state_.totalShares : state_.base;
-    const auto integer = [](int v) { return CaseValue::integer(v); };
-    const auto text = [&](CaseValue v) { return numberText(v, format_); };
-    ReportLine line{.kind = kind, .verdict = heir(kind).verdict, .withNumbers = true};
-
-    if (form == LineForm::Fractional) {
-        line.shares = text(quotient(floored(integer(1000) * share), integer(1000)));
-    } else {
-        line.shares = text(rounded(share));
-    }
-    // The per-mille value cuts the percentage to three decimals; the amount is the estate times
-    // the cut percentage.
-    const CaseValue perMille = floored(integer(1000) * quotient(integer(100) * share, whole));
-    line.percentage = text(quotient(perMille, integer(1000)));
-    line.amountValue = estate_ * quotient(perMille, CaseValue::real(100000.0));
-    line.amount = text(line.amountValue);
-
-    report_.lines.push_back(std::move(line));
-}
-
-void ReportWriter::commonBlock(HeirKind kind, bool excluded, LineForm form) {
-    if (heir(kind).soleHeir) {
-        soleHeirLine(kind);
-    } else if (excluded) {
-        verdictLine(kind);
-    } else if (present(kind)) {
-        numbersLine(kind, form);
-    }
-}
-
-// Full brothers and full sisters share the remainder and no one else is present.
-bool ReportWriter::fullSiblingsOnly() const {
-    if (!state_.fullSistersWithBrother) {
+// The full brothers and sisters share the remainder and no one else is present.
+bool fullSiblingsOnly(const CaseState& state, const CaseInput& input) {
+    if (!state.fullSistersWithBrother) {
         return false;
     }
     for (const HeirKind kind : allHeirKinds) {
-        if (kind != FullSister && kind != FullBrother && present(kind)) {
+        if (kind != FullSister && kind != FullBrother && input.isPresent(kind)) {
             return false;
         }
     }
     return true;
 }
 
-ComposedReport ReportWriter::run() {
-    const auto fractionalWhen = [](bool fractional) {
-        return fractional ? LineForm::Fractional : LineForm::Whole;
-    };
-    const auto blockedOrNothingLeft = [&](HeirKind kind) {
-        return heir(kind).blocked || heir(kind).nothingLeft;
-    };
+class ReportWriter {
+  public:
+    ReportWriter(const CaseState& state, const CaseInput& input, const Division& division,
+                 const NumberFormat& format)
+        : state_(state),
+          input_(input),
+          division_(division),
+          format_(format),
+          estate_(estateValue(input.estate)) {
+        report_.lines.reserve(heirKindCount + 1);
+    }
 
-    // 1-3. The spouses and the mother.
-    commonBlock(Husband, false, LineForm::Whole);
-    commonBlock(Wife, false, LineForm::Whole);
-    commonBlock(Mother, false, LineForm::Whole);
+    ComposedReport run() {
+        for (const HeirKind kind : reportOrder) {
+            block(kind);
+        }
+        if (division_.treasury != 0) {
+            numbersLine(std::nullopt, treasuryVerdict, division_.treasury);
+        }
+        if (!baseBoxEmptied_) {
+            report_.baseBox = wholeText(division_.base);
+        }
+        return std::move(report_);
+    }
 
-    // 4. The paternal sister; nothing left to the paternal brothers leaves nothing to her either.
-    if (heir(PaternalSister).soleHeir) {
-        soleHeirLine(PaternalSister);
-    } else if (heir(PaternalSister).blocked && present(PaternalSister)) {
-        verdictLine(PaternalSister);
-    } else if (present(PaternalSister)) {
-        if (heir(PaternalBrother).nothingLeft) {
-            state_.heir(PaternalSister).verdict = "لا شيء للأخت من أب لاستغراق الفروض التركة";
-            verdictLine(PaternalSister);
-        } else {
-            numbersLine(PaternalSister, fractionalWhen(heir(PaternalBrother).residuary));
+  private:
+    // One class's block: a sole heir's verdict alone and no base; nothing for a class that
+    // another's line speaks for; an excluded class's verdict, or one that gets nothing; else
+    // the line with numbers of a present class.
+    void block(HeirKind kind) {
+        const HeirResult& h = state_.heir(kind);
+        if (h.soleHeir) {
+            verdictLine(kind);
+            baseBoxEmptied_ = true;
+        } else if (kind == FullBrother && fullSiblingsOnly(state_, input_)) {
+            verdictLine(kind);  // the brothers' verdict names the sisters and the division
+            baseBoxEmptied_ = true;
+        } else if (lineThatSpeaksFor(state_, input_, kind)) {
+            // Another class's line carries this class's part.
+        } else if (h.blocked || h.nothingLeft) {
+            verdictLine(kind);
+        } else if (input_.isPresent(kind)) {
+            Fraction part = division_.parts[kind];
+            for (const HeirKind other : allHeirKinds) {
+                if (other != kind && lineThatSpeaksFor(state_, input_, other) == kind) {
+                    part += division_.parts[other];
+                }
+            }
+            numbersLine(kind, h.verdict, part);
         }
     }
 
-    // 5. The maternal sister; the maternal brothers' line carries a joint third.
-    if (heir(MaternalSister).soleHeir) {
-        soleHeirLine(MaternalSister);
-    } else if (heir(MaternalSister).blocked) {
-        verdictLine(MaternalSister);
-    } else if (present(MaternalSister) && !state_.maternalSiblingsShareThird) {
-        numbersLine(MaternalSister, LineForm::Whole);
+    void verdictLine(HeirKind kind) {
+        report_.lines.push_back({.kind = kind, .verdict = state_.heir(kind).verdict});
     }
 
-    // 6. The grandfather: his sixth only, when the fixed shares left him no remainder.
-    const HeirResult& grandfather = heir(Grandfather);
-    if (grandfather.soleHeir) {
-        soleHeirLine(Grandfather);
-    } else if (grandfather.blocked) {
-        verdictLine(Grandfather);
-    } else if (!grandfather.tookRemainder && grandfather.fixedAndResiduary &&
-               state_.base == state_.totalShares) {
-        state_.heir(Grandfather).verdict = "يرث الجد السدس فرضاً";
-        // A whole-share line like every other class's, with its amount (the README's departures:
-        // the daughters' and the grandfather's amounts).
-        numbersLine(Grandfather, LineForm::Whole);
-    } else if (present(Grandfather)) {
-        numbersLine(Grandfather, LineForm::Whole);
+    // The shares of the announced total, cut to three decimals; the percentage of the estate,
+    // cut to three decimals; the amount, the estate times the cut percentage.
+    void numbersLine(std::optional<HeirKind> kind, std::string_view verdict, const Fraction& part) {
+        const Whole perHundredThousand = floorOf(part * Fraction(100000));
+        ReportLine line{.kind = kind, .verdict = verdict, .withNumbers = true, .part = part};
+        line.shares = cutText(division_.sharesOf(part), 3, format_);
+        line.percentage = cutText(Fraction(perHundredThousand, 1000), 3, format_);
+        const double amount =
+            estate_ * (static_cast<double>(perHundredThousand) / 100000.0);
+        line.amountValue = amount;
+        line.amount = realText(amount, format_);
+        report_.lines.push_back(std::move(line));
     }
 
-    // 7. The paternal grandmother.
-    commonBlock(PaternalGrandmother, heir(PaternalGrandmother).blocked, LineForm::Whole);
-
-    // 8. The father: his sixth only, likewise.
-    const HeirResult& father = heir(Father);
-    if (father.soleHeir) {
-        soleHeirLine(Father);
-    } else if (!father.tookRemainder && father.fixedAndResiduary &&
-               state_.base == state_.totalShares) {
-        state_.heir(Father).verdict = "يرث الأب السدس فرضاً";
-        numbersLine(Father, LineForm::Whole);
-    } else if (present(Father)) {
-        numbersLine(Father, LineForm::Whole);
-    }
-
-    // 9-10. The son and the paternal brother.
-    commonBlock(Son, false, fractionalWhen(present(Daughter)));
-    commonBlock(PaternalBrother, blockedOrNothingLeft(PaternalBrother),
-                fractionalWhen(present(PaternalSister)));
-
-    // 11-12. The full brother and the full sister; alone together, the brothers' verdict names
-    // both and no numbers are shown.
-    if (heir(FullBrother).soleHeir) {
-        soleHeirLine(FullBrother);
-    } else if (fullSiblingsOnly()) {
-        emptyBaseBox();
-        if (present(FullBrother)) {
-            verdictLine(FullBrother);
-        }
-    } else {
-        commonBlock(FullBrother, blockedOrNothingLeft(FullBrother),
-                    fractionalWhen(present(FullSister)));
-    }
-    if (heir(FullSister).soleHeir) {
-        soleHeirLine(FullSister);
-    } else if (fullSiblingsOnly()) {
-        emptyBaseBox();
-    } else {
-        commonBlock(FullSister, blockedOrNothingLeft(FullSister),
-                    fractionalWhen(heir(FullBrother).residuary));
-    }
-
-    // 13. The maternal brother.
-    commonBlock(MaternalBrother, heir(MaternalBrother).blocked, LineForm::Whole);
-
-    // 14. The maternal grandmother; the paternal grandmother's line carries a joint sixth.
-    if (heir(MaternalGrandmother).soleHeir) {
-        soleHeirLine(MaternalGrandmother);
-    } else if (heir(MaternalGrandmother).blocked) {
-        verdictLine(MaternalGrandmother);
-    } else if (present(MaternalGrandmother) && !state_.grandmothersShareThird) {
-        numbersLine(MaternalGrandmother, LineForm::Whole);
-    }
-
-    // 15-18. The nephews, the uncle and the cousin.
-    commonBlock(FullBrothersSon, blockedOrNothingLeft(FullBrothersSon), LineForm::Whole);
-    commonBlock(PaternalBrothersSon, blockedOrNothingLeft(PaternalBrothersSon), LineForm::Whole);
-    commonBlock(PaternalUncle, blockedOrNothingLeft(PaternalUncle), LineForm::Whole);
-    commonBlock(PaternalUnclesSon, blockedOrNothingLeft(PaternalUnclesSon), LineForm::Whole);
-
-    // 19. The daughter: beside a son a share of the 2:1 group.
-    if (heir(Daughter).soleHeir) {
-        soleHeirLine(Daughter);
-    } else if (present(Daughter)) {
-        // Without a son, a whole-share line like every other class's, with its amount (the
-        // README's departures: the daughters' and the grandfather's amounts).
-        numbersLine(Daughter, present(Son) ? LineForm::Fractional : LineForm::Whole);
-    }
-
-    // 20-21. The son's son and the son's daughter.
-    commonBlock(SonsSon, blockedOrNothingLeft(SonsSon), fractionalWhen(present(SonsDaughter)));
-    commonBlock(SonsDaughter, heir(SonsDaughter).blocked, fractionalWhen(heir(SonsSon).residuary));
-
-    if (!baseBoxEmptied_) {
-        report_.baseBox = numberText(state_.base, format_);
-    }
-    return std::move(report_);
-}
+    const CaseState& state_;
+    const CaseInput& input_;
+    const Division& division_;
+    const NumberFormat& format_;
+    const double estate_;  // the estate box's text as a double
+    ComposedReport report_;
+    bool baseBoxEmptied_ = false;
+};
 
 }  // namespace
 
-void announceAwl(const CaseState& state, ResultsView& view) {
-    if (!problemIncreased(state)) {
+std::optional<HeirKind> lineThatSpeaksFor(const CaseState& state, const CaseInput& input,
+                                          HeirKind kind) {
+    const HeirResult& h = state.heir(kind);
+    if (h.soleHeir || h.blocked || !input.isPresent(kind)) {
+        return std::nullopt;
+    }
+    if (kind == MaternalSister && state.maternalSiblingsShareThird) {
+        return MaternalBrother;
+    }
+    if (kind == MaternalGrandmother && state.grandmothersShareSixth) {
+        return PaternalGrandmother;
+    }
+    if (kind == FullSister && fullSiblingsOnly(state, input)) {
+        return FullBrother;
+    }
+    return std::nullopt;
+}
+
+std::string noticeText(const Division& division) {
+    // One blank before the words and two after them, then the total as digits alone.
+    switch (division.notice) {
+        case Notice::None:
+            return {};
+        case Notice::Awl:
+            return " وعالت إلى  " + wholeText(division.total);
+        case Notice::Return:
+            return " ورُدّت إلى  " + wholeText(division.total);
+        case Notice::ReturnCorrected:
+            return " ورُدّت فصحّت من  " + wholeText(division.total);
+    }
+    return {};
+}
+
+void announceNotice(const Division& division, ResultsView& view) {
+    if (division.notice == Notice::None) {
         return;
     }
-    // One blank before the words and two after them, then the total as digits alone.
-    std::string notice = " وعالت إلى  ";
-    appendNumberText(notice, state.totalShares, NumberFormat{});
-    view.setAwlBox(notice);
-    view.showAwlLabels();
+    view.setAwlBox(noticeText(division));
+    if (division.awl()) {
+        view.showAwlLabels();
+    } else {
+        view.showReturnLabels();
+    }
 }
 
 void appendLineText(std::string& out, const ReportLine& line) {
@@ -279,13 +188,12 @@ void appendLineText(std::string& out, const ReportLine& line) {
     out += pieces::dinars;
 }
 
-ComposedReport composeReport(CaseState& state, const CaseInput& input, const NumberFormat& format) {
-    return ReportWriter(state, input, format).run();
+ComposedReport composeReport(const CaseState& state, const CaseInput& input,
+                             const Division& division, const NumberFormat& format) {
+    return ReportWriter(state, input, division, format).run();
 }
 
-void writeReport(CaseState& state, const CaseInput& input, ResultsView& view,
-                 const NumberFormat& format) {
-    const ComposedReport report = composeReport(state, input, format);
+void writeReport(const ComposedReport& report, ResultsView& view) {
     std::string text;
     for (const ReportLine& line : report.lines) {
         text.clear();

@@ -14,6 +14,7 @@ struct ResultsRecord final : ResultsView {
     std::string base;       // the base box
     std::string awl = " ";  // the awl box holds one blank until a calculation empties it
     bool awlLabelsVisible = false;
+    bool returnLabelsVisible = false;
 
     ResultsRecord() { report.reserve(2048); }  // room for a whole report at once
 
@@ -25,6 +26,7 @@ struct ResultsRecord final : ResultsView {
     void setBaseBox(std::string_view text) override { base = text; }
     void setAwlBox(std::string_view text) override { awl = text; }
     void showAwlLabels() override { awlLabelsVisible = true; }
+    void showReturnLabels() override { returnLabelsVisible = true; }
 };
 
 }  // namespace nasibar

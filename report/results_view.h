@@ -17,10 +17,12 @@ class ResultsView {
     virtual void clearReport() = 0;
     // The box of the base of the problem.
     virtual void setBaseBox(std::string_view text) = 0;
-    // The awl notice box, which lies over the base box.
+    // The notice box (of the awl, or of the return), which lies over the base box.
     virtual void setAwlBox(std::string_view text) = 0;
     // Shows the two labels that explain the awl; nothing ever hides them again.
     virtual void showAwlLabels() = 0;
+    // Shows the labels that explain the return of the surplus.
+    virtual void showReturnLabels() = 0;
 };
 
 }  // namespace nasibar

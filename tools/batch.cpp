@@ -79,7 +79,7 @@ std::variant<std::vector<std::string>, WordsError> batchLineWords(std::string_vi
     return words;
 }
 
-std::string batchLineAnswer(std::string_view line, const NumberFormat& format) {
+std::string batchLineAnswer(std::string_view line, const NumberFormat& format, School school) {
     if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
@@ -105,13 +105,13 @@ std::string batchLineAnswer(std::string_view line, const NumberFormat& format) {
     if (request.pdf) {
         return errorJson("'--pdf': not a word of a batch line");
     }
-    if (request.decimalSeparator) {
-        return outcomeJson(calculateFresh(request.input, NumberFormat{*request.decimalSeparator}));
-    }
-    return outcomeJson(calculateFresh(request.input, format));
+    CaseInput input = request.input;
+    input.school = request.school.value_or(school);
+    return outcomeJson(
+        calculateFresh(input, NumberFormat{request.decimalSeparator.value_or(format.decimalSeparator)}));
 }
 
-void runBatch(std::istream& in, std::ostream& out, const NumberFormat& format) {
+void runBatch(std::istream& in, std::ostream& out, const NumberFormat& format, School school) {
     std::string line;
     for (;;) {
         if (in.rdbuf()->in_avail() <= 0) {
@@ -120,7 +120,7 @@ void runBatch(std::istream& in, std::ostream& out, const NumberFormat& format) {
         if (!std::getline(in, line)) {
             break;
         }
-        const std::string answer = batchLineAnswer(line, format);
+        const std::string answer = batchLineAnswer(line, format, school);
         if (!answer.empty()) {
             out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
             out.put('\n');

@@ -30,13 +30,16 @@ std::variant<std::vector<std::string>, WordsError> batchLineWords(std::string_vi
 // of the line is dropped, as the batch drops it before "\n"): one JSON object, the outcome as
 // --json writes it, or {"error": ...} for a line that cannot be read. Empty for a line without
 // words, which gets no answer. The line is computed on a fresh case record and results window
-// with `format`, unless its own --decimal-separator overrides it.
-std::string batchLineAnswer(std::string_view line, const NumberFormat& format = NumberFormat{});
+// with `format`, unless its own --decimal-separator overrides it, under `school`, unless its own
+// --school names another.
+std::string batchLineAnswer(std::string_view line, const NumberFormat& format = NumberFormat{},
+                            School school = School::Hanafi);
 
 // Reads `in` to its end, one line after another (a line ends at "\n"; the last one needs none),
 // and writes batchLineAnswer of each line that has words, and "\n", to `out`. `out` is flushed
 // whenever `in` has nothing more waiting before a line is read, so a caller may also feed it one
 // line at a time and read each answer.
-void runBatch(std::istream& in, std::ostream& out, const NumberFormat& format);
+void runBatch(std::istream& in, std::ostream& out, const NumberFormat& format,
+              School school = School::Hanafi);
 
 }  // namespace nasibar::tools

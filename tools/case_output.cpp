@@ -9,9 +9,12 @@
 namespace nasibar::tools {
 
 CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
-    CaseState state{};
     CaseOutcome outcome;
-    outcome.message = runCalculation(input, state, outcome.results, format);
+    outcome.school = input.school;
+    outcome.message = runCalculation(input, outcome.calculation, outcome.results, format);
+    if (outcome.message) {
+        outcome.calculation = Calculation{};
+    }
     return outcome;
 }
 
@@ -20,16 +23,29 @@ CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
 std::string outcomeJson(const CaseOutcome& outcome) {
     unsigned char storage[8192];
     boost::json::monotonic_resource resource(storage, sizeof storage);
-    boost::json::object object(5, &resource);
+    boost::json::object object(10, &resource);
     if (outcome.message) {
         object["message"] = *outcome.message;
     } else {
         object["message"] = nullptr;
     }
+    const Division& division = outcome.calculation.division;
     object["report"] = outcome.results.report;
     object["base"] = outcome.results.base;
-    object["awl"] = outcome.results.awl;
+    object["awl"] = !outcome.message && division.awl();
     object["awlLabelsVisible"] = outcome.results.awlLabelsVisible;
+    object["notice"] = outcome.results.awl;
+    object["school"] = schoolRow(outcome.school).name;
+    boost::json::object& shares = object["shares"].emplace_object();
+    if (!outcome.message) {
+        for (const HeirKind kind : allHeirKinds) {
+            if (outcome.calculation.input.isPresent(kind)) {
+                shares[catalogueRow(kind).name] = fractionText(division.parts[kind]);
+            }
+        }
+    }
+    object["treasury"] = fractionText(division.treasury);
+    object["radd"] = !outcome.message && division.radd();
     return boost::json::serialize(object);
 }
 

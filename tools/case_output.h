@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/calculation.h"
 #include "core/case_state.h"
 #include "report/number_format.h"
 #include "report/results_record.h"
@@ -15,6 +16,8 @@ namespace nasibar::tools {
 struct CaseOutcome {
     std::optional<std::string_view> message;  // the failed check's message
     ResultsRecord results;                    // the results window's boxes and awl labels
+    Calculation calculation;                  // the division, when the checks passed
+    School school = School::Hanafi;
 };
 
 // The calculate command on a fresh case record and a fresh results window. After a failed check
@@ -26,7 +29,12 @@ CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format);
 // program writes is valid UTF-8 (the words are read so, textOfBytes), and the library escapes only
 // the quote, the backslash and the control characters.
 //
-// The keys message (the failed check's message, or null), report, base, awl and awlLabelsVisible.
+// The keys message (the failed check's message, or null), report (the report box), base (the base
+// box), awl (true when the problem increased), awlLabelsVisible, notice (the awl box: the notice
+// of the awl or of the return), school, shares (every present class's exact part of the whole
+// estate in lowest terms, "0" when it gets nothing), treasury (the public treasury's part) and
+// radd (true when the surplus returned). After a failed check the shares are empty and the
+// treasury "0".
 std::string outcomeJson(const CaseOutcome& outcome);
 // The single key error.
 std::string errorJson(std::string_view message);

@@ -46,7 +46,7 @@ std::size_t characterLength(std::string_view bytes) {
     return length;
 }
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     std::string result = "'";
     result += text;
     result += '\'';
@@ -54,7 +54,7 @@ std::string quoted(std::string_view text) {
 }
 
 // The options of the command line.
-enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf };
+enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf, School };
 
 struct OptionRow {
     std::string_view name;
@@ -66,7 +66,7 @@ constexpr OptionRow optionRows[] = {
     {"estate", Option::Estate, true}, {"decimal-separator", Option::DecimalSeparator, true},
     {"json", Option::Json, false},    {"batch", Option::Batch, false},
     {"count", Option::Count, true},   {"help", Option::Help, false},
-    {"pdf", Option::Pdf, true},
+    {"pdf", Option::Pdf, true},       {"school", Option::School, true},
 };
 
 const OptionRow* optionNamed(std::string_view name) {
@@ -83,6 +83,7 @@ struct SortedWords {
     std::optional<std::string_view> estate;     // the last value
     std::optional<std::string_view> separator;  // the last value
     std::optional<std::string_view> pdf;        // the last value
+    std::optional<std::string_view> school;     // the last value
     std::vector<std::string_view> counts;       // every value, in order
     std::vector<std::string_view> positional;
     bool json = false;
@@ -190,6 +191,9 @@ SortedWords sortWords(std::span<const std::string> words) {
             case Option::Pdf:
                 sorted.pdf = value;
                 break;
+            case Option::School:
+                sorted.school = value;
+                break;
         }
     }
     return sorted;
@@ -207,13 +211,13 @@ std::variant<ClassWord, WordsError> readClassWord(std::string_view word, std::st
     const std::string_view name = word.substr(0, equals);
     const std::optional<HeirKind> kind = heirKindNamed(name);
     if (!kind) {
-        return WordsError{quoted(std::string(prefix) + std::string(word)) + ": unknown heir class"};
+        return WordsError{inQuotes(std::string(prefix) + std::string(word)) + ": unknown heir class"};
     }
     if (equals == std::string_view::npos) {
         return ClassWord{*kind, std::nullopt};
     }
     if (!catalogueRow(*kind).hasCountBox()) {
-        return WordsError{quoted(std::string(prefix) + std::string(word)) + ": " +
+        return WordsError{inQuotes(std::string(prefix) + std::string(word)) + ": " +
                           std::string(name) + " has no count box"};
     }
     return ClassWord{*kind, word.substr(equals + 1)};
@@ -267,10 +271,25 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 
     if (sorted.separator) {
         if (characterCount(*sorted.separator) != 1) {
-            return WordsError{quoted("--decimal-separator " + std::string(*sorted.separator)) +
+            return WordsError{inQuotes("--decimal-separator " + std::string(*sorted.separator)) +
                               ": the separator must be one character"};
         }
         request.decimalSeparator = std::string(*sorted.separator);
+    }
+
+    if (sorted.school) {
+        const std::optional<School> school = schoolNamed(*sorted.school);
+        if (!school) {
+            std::string names;
+            for (const SchoolRow& row : schoolCatalogue) {
+                names += names.empty() ? "" : ", ";
+                names += row.name;
+            }
+            return WordsError{inQuotes("--school " + std::string(*sorted.school)) +
+                              ": unknown school (one of " + names + ")"};
+        }
+        request.school = *school;
+        request.input.school = *school;
     }
 
     if (sorted.estate) {
@@ -280,7 +299,7 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 
     for (const std::string_view value : sorted.counts) {
         if (value.find('=') == std::string_view::npos) {
-            return WordsError{quoted("--count " + std::string(value)) + ": expected KIND=TEXT"};
+            return WordsError{inQuotes("--count " + std::string(value)) + ": expected KIND=TEXT"};
         }
         auto word = readClassWord(value, "--count ");
         if (auto* error = std::get_if<WordsError>(&word)) {
@@ -302,7 +321,7 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
                                      : classWord.kind == HeirKind::Wife  ? HeirKind::Husband
                                                                          : classWord.kind;
         if (otherSpouse != classWord.kind && request.input.present[otherSpouse]) {
-            return WordsError{quoted(positional) + ": Husband and Wife cannot both be chosen"};
+            return WordsError{inQuotes(positional) + ": Husband and Wife cannot both be chosen"};
         }
         request.input.present[classWord.kind] = true;
         if (classWord.count) {
@@ -315,14 +334,16 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 
 std::string usage() {
     std::string text =
-        "Usage: nasibar-report [--estate TEXT] [--decimal-separator C] [--json] [--batch]\n"
-        "                      [--pdf FILE] [--count KIND=TEXT]... [KIND | KIND=TEXT]...\n"
+        "Usage: nasibar-report [--estate TEXT] [--school NAME] [--decimal-separator C] [--json]\n"
+        "                      [--batch] [--pdf FILE] [--count KIND=TEXT]... [KIND | KIND=TEXT]...\n"
         "\n"
         "Runs one calculation as a freshly started program would and prints the results window.\n"
         "  KIND              turns the class's presence control on\n"
         "  KIND=TEXT         also types TEXT into its count box\n"
         "  --count KIND=TEXT types TEXT into the count box only\n"
         "  --estate TEXT     the text of the estate box\n"
+        "  --school NAME     the school whose positions decide: hanafi (the default), maliki,\n"
+        "                    shafii or hanbali; with --batch, of the lines that name none\n"
         "  --decimal-separator C  overrides the separator of the regional settings\n"
         "  --json            prints one JSON object\n"
         "  --batch           one case per line on standard input, one JSON object per line out\n"

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         }
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);  // the batch flushes its output itself, when the input runs dry
-        runBatch(std::cin, std::cout, format);
+        runBatch(std::cin, std::cout, format, request.input.school);
         return 0;
     }
 

@@ -189,7 +189,7 @@ CaseInput EntryWindow::readCaseInput() const {
 
 bool EntryWindow::calculate() {
     const CaseInput input = readCaseInput();
-    if (const auto message = runCalculation(input, state_, results_, format_)) {
+    if (const auto message = runCalculation(input, calculation_, results_, format_)) {
         showMessage(*message);
         return false;
     }
@@ -213,7 +213,7 @@ void EntryWindow::resetEntry() {
     presence_[HeirKind::Wife]->setChecked(false);
     spouses_->setExclusive(true);
     results_.emptyBoxes();
-    resetCaseState(state_);
+    calculation_ = Calculation{};
 }
 
 QPushButton* EntryWindow::button(std::string_view name) const {

@@ -2,6 +2,7 @@
 // the heir catalogue, and the four buttons. It owns the program's one case record.
 #pragma once
 
+#include "calculation/calculation.h"
 #include "core/case_state.h"
 #include "report/number_format.h"
 #include "ui/entry_filters.h"
@@ -37,14 +38,15 @@ class EntryWindow final : public Form {
     EntryBox* estateBox() const { return estateBox_; }                     // Text1
     QPushButton* button(std::string_view name) const;
 
-    const CaseState& caseState() const { return state_; }
+    // The last calculation: its case record and division.
+    const Calculation& calculation() const { return calculation_; }
 
   private:
     void addHeirControls();
 
     ResultsWindow& results_;
     NumberFormat format_;
-    CaseState state_{};
+    Calculation calculation_{};
     PerHeir<QAbstractButton*> presence_{};
     PerHeir<EntryBox*> countBoxes_{};
     EntryBox* estateBox_ = nullptr;

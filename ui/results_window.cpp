@@ -97,7 +97,15 @@ void ResultsWindow::setAwlBox(std::string_view text) {
     awlBox_->setText(qtext(text));
 }
 
+// The awl's note and the return's take the same place: the last notice shown explains itself.
 void ResultsWindow::showAwlLabels() {
+    awlLabel_->setText(qtext(notes::awl));
+    awlLabel_->show();
+    awlAsterisk_->show();
+}
+
+void ResultsWindow::showReturnLabels() {
+    awlLabel_->setText(qtext(notes::radd));
     awlLabel_->show();
     awlAsterisk_->show();
 }

@@ -28,6 +28,7 @@ class ResultsWindow final : public Form, public ResultsView {
     void setBaseBox(std::string_view text) override;
     void setAwlBox(std::string_view text) override;
     void showAwlLabels() override;
+    void showReturnLabels() override;
 
     // The reset empties the report box, the awl box and the base box; the labels stay as they are.
     // Nothing is left to print then.

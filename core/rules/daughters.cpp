@@ -1,22 +1,10 @@
-// The daughters and the son's daughters. Beside their male counterpart they only prepare the 2:1
+// The daughters and the son's daughters. Beside their male counterpart they only join the 2:1
 // group: the male class's section writes the sentences of both.
 #include "core/rules.h"
 
 namespace nasibar {
 
 using enum HeirKind;
-
-namespace {
-
-// Both classes of a 2:1 group start from no share and the denominator 1.
-void joinTwoToOneGroup(CaseState& state, HeirKind female, HeirKind male) {
-    state.heir(female).share = CaseValue::integer(0);
-    state.heir(male).share = CaseValue::integer(0);
-    state.heir(female).denominator = CaseValue::integer(1);
-    state.heir(male).denominator = CaseValue::integer(1);
-}
-
-}  // namespace
 
 void daughterSection(CaseState& state, const CaseInput& input) {
     if (noOtherClassPresent(input, Daughter)) {
@@ -27,12 +15,15 @@ void daughterSection(CaseState& state, const CaseInput& input) {
                               .several = "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}));
     } else if (input.isPresent(Son)) {
         state.daughtersWithSon = true;
-        joinTwoToOneGroup(state, Daughter, Son);
     } else if (input.isOne(Daughter)) {
-        giveFraction(state, Daughter, "للبنت : النصف فرضاً", 1, 2);
+        giveFraction(state, Daughter,
+                     {.verdict = "للبنت : النصف فرضاً", .withReturn = "للبنت: النصف فرضاً ورداً"}, 1,
+                     2);
     } else {
         // No blank after the colon: the sentence as the program has always shown it.
-        giveFraction(state, Daughter, "للبنات:الثلثان فرضاً", 2, 3);
+        giveFraction(state, Daughter,
+                     {.verdict = "للبنات:الثلثان فرضاً", .withReturn = "للبنات: الثلثان فرضاً ورداً"},
+                     2, 3);
     }
 }
 
@@ -50,14 +41,24 @@ void sonsDaughterSection(CaseState& state, const CaseInput& input) {
         makeSoleHeir(state, SonsDaughter, "ترث بنت الابن كل التركة");
     } else if (input.isPresent(SonsSon)) {
         state.sonsDaughtersWithSonsSon = true;
-        joinTwoToOneGroup(state, SonsDaughter, SonsSon);
     } else if (input.isOne(Daughter)) {
         // The daughters' count box: empty when no daughter is present.
-        giveFraction(state, SonsDaughter, "لبنت الابن: السدس فرضاً", 1, 6);
+        giveFraction(state, SonsDaughter,
+                     {.verdict = "لبنت الابن: السدس فرضاً",
+                      .withReturn = byCount(input, SonsDaughter,
+                                            {.one = "لبنت الابن: السدس فرضاً ورداً",
+                                             .several = "لبنات الابن: السدس فرضاً ورداً"})},
+                     1, 6);
     } else if (input.isOne(SonsDaughter)) {
-        giveFraction(state, SonsDaughter, "ترث بنت الابن النصف فرضاً", 1, 2);
+        giveFraction(state, SonsDaughter,
+                     {.verdict = "ترث بنت الابن النصف فرضاً",
+                      .withReturn = "لبنت الابن: النصف فرضاً ورداً"},
+                     1, 2);
     } else {
-        giveFraction(state, SonsDaughter, "لبنات الابن: الثلثان فرضاً", 2, 3);
+        giveFraction(state, SonsDaughter,
+                     {.verdict = "لبنات الابن: الثلثان فرضاً",
+                      .withReturn = "لبنات الابن: الثلثان فرضاً ورداً"},
+                     2, 3);
     }
 }
 

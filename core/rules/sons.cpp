@@ -6,7 +6,6 @@ namespace nasibar {
 using enum HeirKind;
 
 void sonSection(CaseState& state, const CaseInput& input) {
-    state.heir(Son).denominator = CaseValue::integer(1);
     if (!anyPresent(input, {Husband, Wife, Father, Mother, Daughter, Grandfather,
                             PaternalGrandmother, MaternalGrandmother})) {
         makeSoleHeir(state, Son,

@@ -1,4 +1,6 @@
-// The spouses: the husband, or the wife or wives (one fraction shared among them).
+// The spouses: the husband, or the wife or wives (one fraction shared among them). The surplus
+// never returns to a spouse: a spouse with no other heir keeps the spouse's share, and the rest
+// goes to the public treasury.
 #include "core/rules.h"
 
 namespace nasibar {
@@ -21,32 +23,35 @@ bool spouseAlone(const CaseInput& input) {
 
 void husbandSection(CaseState& state, const CaseInput& input) {
     if (spouseAlone(input)) {
-        makeSoleHeir(state, Husband, "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين");
+        giveFraction(state, Husband, {.verdict = "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"},
+                     1, 2);
     } else if (!state.hasDescendant) {
-        giveFraction(state, Husband, "للزوج: النصف فرضاً", 1, 2);
+        giveFraction(state, Husband, {.verdict = "للزوج: النصف فرضاً"}, 1, 2);
     } else {
-        giveFraction(state, Husband, "للزوج: الربع فرضاً", 1, 4);
+        giveFraction(state, Husband, {.verdict = "للزوج: الربع فرضاً"}, 1, 4);
     }
 }
 
 void wifeSection(CaseState& state, const CaseInput& input) {
     if (spouseAlone(input)) {
-        makeSoleHeir(state, Wife,
-                     byCount(input, Wife,
-                             {.one = "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
-                              .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي وباقي التركة "
-                                         "لبيت مال المسلمين"}));
+        giveFraction(state, Wife,
+                     {.verdict = byCount(input, Wife,
+                                         {.one = "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
+                                          .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي "
+                                                     "وباقي التركة لبيت مال المسلمين"})},
+                     1, 4);
     } else if (!state.hasDescendant) {
         giveFraction(state, Wife,
-                     byCount(input, Wife,
-                             {.one = "للزوجة: الربع فرضاً",
-                              .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي"}),
+                     {.verdict = byCount(input, Wife,
+                                         {.one = "للزوجة: الربع فرضاً",
+                                          .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي"})},
                      1, 4);
     } else {
-        giveFraction(
-            state, Wife,
-            byCount(input, Wife, {.one = "للزوجة: الثمن فرضاً", .several = "للزوجات: الثمن فرضاً"}),
-            1, 8);
+        giveFraction(state, Wife,
+                     {.verdict = byCount(input, Wife,
+                                         {.one = "للزوجة: الثمن فرضاً",
+                                          .several = "للزوجات: الثمن فرضاً"})},
+                     1, 8);
     }
 }
 

@@ -63,7 +63,7 @@ std::vector<CaseInput> inputsOf(const std::vector<std::string>& lines) {
 std::vector<CaseInput> checkedInputs(benchmark::State& state,
                                      const std::vector<std::string>& lines) {
     auto inputs = inputsOf(lines);
-    CaseState record{};
+    Calculation record{};
     ResultsRecord results;
     const NumberFormat format;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -81,7 +81,7 @@ void calculateAndReport(benchmark::State& state, const std::vector<std::string>&
         return;
     }
     const NumberFormat format;
-    CaseState record{};
+    Calculation record{};
     ResultsRecord results;
     std::size_t i = 0;
     for (auto _ : state) {

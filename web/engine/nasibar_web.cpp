@@ -132,7 +132,7 @@ std::string printedCaseJson(const std::string& present, const std::string& count
     document["columns"] = boost::json::value_from(printed.columns);
     array lines;
     for (const PrintedLine& line : printed.lines) {
-        lines.push_back(object{{"name", catalogueRow(line.kind).name},
+        lines.push_back(object{{"name", line.name},
                                {"heir", line.heir},
                                {"verdict", line.verdict},
                                {"withNumbers", line.withNumbers},
@@ -174,8 +174,10 @@ class EntrySession {
                           const std::string& estate, const std::string& separator) {
         const CaseInput input = entryInput(present, counts, estate);
         tools::CaseOutcome outcome;
-        outcome.message = runCalculation(input, state_, results_, NumberFormat{separator});
+        outcome.message = runCalculation(input, calculation_, results_, NumberFormat{separator});
         outcome.results = results_;
+        outcome.calculation = calculation_;
+        outcome.school = input.school;
         return tools::outcomeJson(outcome);
     }
 
@@ -185,11 +187,11 @@ class EntrySession {
         results_.clearReport();
         results_.setBaseBox("");
         results_.setAwlBox("");
-        resetCaseState(state_);
+        calculation_ = Calculation{};
     }
 
   private:
-    CaseState state_{};
+    Calculation calculation_{};
     ResultsRecord results_{};
 };
 
