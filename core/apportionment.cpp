@@ -25,7 +25,9 @@ bool isSpouse(HeirKind kind) {
 Fraction sumOf(const PerHeir<Fraction>& parts) {
     Fraction sum{0};
     for (const Fraction& part : parts) {
-        sum += part;
+        if (part != 0) {
+            sum += part;
+        }
     }
     return sum;
 }

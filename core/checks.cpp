@@ -53,12 +53,18 @@ std::optional<std::string_view> checkCaseInput(const CaseInput& input) {
     if (input.estate.empty()) {
         return messages::enterTheEstate;
     }
-    // 5. A count, the wives' aside, or the estate that did not pass the keystroke filter.
+    // 5. A count, a number of wives, or the estate that did not pass the keystroke filter. The
+    //    wives' number decides each wife's part, so it is held to what the box lets be typed.
     for (const HeirKind kind : allHeirKinds) {
         if (kind != HeirKind::Wife && hasCountBox(kind) && input.isPresent(kind) &&
             !isWellFormedCount(input.count[kind])) {
             return messages::enterAWholeNumber;
         }
+    }
+    if (const std::string& wives = input.count[HeirKind::Wife];
+        input.isPresent(HeirKind::Wife) &&
+        !(wives.size() == 1 && wives.front() >= '1' && wives.front() <= '4')) {
+        return messages::atMostFour;
     }
     if (!allAsciiDigits(input.estate)) {
         return messages::enterAWholeNumber;

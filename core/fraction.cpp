@@ -1,5 +1,8 @@
 #include "core/fraction.h"
 
+#include <limits>
+#include <string>
+
 #include <boost/integer/common_factor_rt.hpp>
 
 namespace nasibar {
@@ -13,6 +16,11 @@ Whole floorOf(const Fraction& value) {
 }
 
 std::string wholeText(const Whole& value) {
+    // The common case through the standard library's conversion of a 64-bit integer.
+    if (value >= std::numeric_limits<long long>::min() &&
+        value <= std::numeric_limits<long long>::max()) {
+        return std::to_string(value.convert_to<long long>());
+    }
     return value.str();
 }
 

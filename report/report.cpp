@@ -55,6 +55,9 @@ class ReportWriter {
           format_(format),
           estate_(estateValue(input.estate)) {
         report_.lines.reserve(heirKindCount + 1);
+        for (const HeirKind kind : allHeirKinds) {
+            speaksFor_[kind] = lineThatSpeaksFor(state, input, kind);
+        }
     }
 
     ComposedReport run() {
@@ -82,14 +85,14 @@ class ReportWriter {
         } else if (kind == FullBrother && fullSiblingsOnly(state_, input_)) {
             verdictLine(kind);  // the brothers' verdict names the sisters and the division
             baseBoxEmptied_ = true;
-        } else if (lineThatSpeaksFor(state_, input_, kind)) {
+        } else if (speaksFor_[kind]) {
             // Another class's line carries this class's part.
         } else if (h.blocked || h.nothingLeft) {
             verdictLine(kind);
         } else if (input_.isPresent(kind)) {
             Fraction part = division_.parts[kind];
             for (const HeirKind other : allHeirKinds) {
-                if (other != kind && lineThatSpeaksFor(state_, input_, other) == kind) {
+                if (speaksFor_[other] == kind) {
                     part += division_.parts[other];
                 }
             }
@@ -122,6 +125,7 @@ class ReportWriter {
     const double estate_;  // the estate box's text as a double
     ComposedReport report_;
     bool baseBoxEmptied_ = false;
+    PerHeir<std::optional<HeirKind>> speaksFor_{};  // the class whose line carries each class's
 };
 
 }  // namespace

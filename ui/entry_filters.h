@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/checks.h"
+
 class QInputMethodEvent;
 class QKeyEvent;
 
@@ -12,7 +14,7 @@ namespace nasibar::ui {
 
 // The message of the wives' keystroke filter; the digits' filter shows the checks'
 // messages::enterAWholeNumber.
-inline constexpr std::string_view atMostFourMessage = "أدخل رقماً لا يتجاوز الأربعة";
+inline constexpr std::string_view atMostFourMessage = messages::atMostFour;
 
 // The character code that a key press yields, as a character-level hook sees it: the first
 // character of its text, and for Ctrl with a letter the control character it stands for (Ctrl+V is

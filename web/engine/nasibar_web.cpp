@@ -45,7 +45,6 @@ using boost::json::object;
 
 // The message of the wives' keystroke filter on the desktop's entry window (the digits' filter
 // shows the checks' own message).
-constexpr std::string_view atMostFourMessage = "أدخل رقماً لا يتجاوز الأربعة";
 
 // What the entry view is made from, as one JSON text (one crossing into JavaScript instead of one
 // per property): the 21 classes in the catalogue's order, each with its name, caption, presence
@@ -64,7 +63,7 @@ std::string entryViewJson() {
     object view;
     view["catalogue"] = std::move(rows);
     view["filterMessages"] =
-        object{{"digits", messages::enterAWholeNumber}, {"wives", atMostFourMessage}};
+        object{{"digits", messages::enterAWholeNumber}, {"wives", messages::atMostFour}};
     view["notes"] = object{{"base", notes::base}, {"terms", notes::terms}, {"awl", notes::awl}};
     return boost::json::serialize(view);
 }
