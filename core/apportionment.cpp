@@ -114,7 +114,7 @@ void nothingForFullSiblings(CaseState& state, const CaseInput& input) {
 
 // The fixed shares fill the estate or exceed it: whoever takes the remainder gets nothing.
 void nothingLeftToResiduaries(CaseState& state, const CaseInput& input, const Fraction& fixed) {
-    if (fixed == 1 && anyPresent(input, {MaternalSister, MaternalBrother}) &&
+    if (fixed == 1 && !state.sharedCase && anyPresent(input, {MaternalSister, MaternalBrother}) &&
         input.isPresent(FullSister) && input.isPresent(FullBrother) &&
         !state.heir(FullSister).blocked) {
         nothingForFullSiblings(state, input);
@@ -292,6 +292,11 @@ Division divideEstate(CaseState& state, const CaseInput& input) {
         shareTheMaternalThird(input, d);
     } else {
         splitJointShares(state, input, d);
+    }
+    if (state.akdariyya || state.sharedCase) {
+        // The science writes both as corrected: the akdariyya from 6, increased to 9, to 27; the
+        // shared case from 6 to 18.
+        d.corrected = commonDenominator(d.parts);
     }
     return d;
 }

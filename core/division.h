@@ -38,13 +38,18 @@ struct Division {
     Whole total{1};             // the total of the shares that the notice announces; the base
                                 // without a notice
     Notice notice = Notice::None;
+    Whole corrected{0};  // the akdariyya and the shared case: the total in which every class's
+                         // shares are whole (the correction), 0 when there is none
     bool soleHeir = false;  // one class takes the whole estate: there is no base to show
     std::optional<GrandfatherOptions> grandfather;  // Zayd's method decided his part
 
     bool awl() const { return notice == Notice::Awl; }
     bool radd() const { return notice == Notice::Return || notice == Notice::ReturnCorrected; }
     // A part as shares of the announced total.
-    Fraction sharesOf(const Fraction& part) const { return part * Fraction(total); }
+    // The total that the shares are counted against: the corrected total, or the announced one.
+    Whole finalTotal() const { return corrected != 0 ? corrected : total; }
+    // A part as shares of that total.
+    Fraction sharesOf(const Fraction& part) const { return part * Fraction(finalTotal()); }
 };
 
 // Divides the estate among the classes as the rule sections decided, and writes the verdicts

@@ -148,29 +148,46 @@ std::optional<HeirKind> lineThatSpeaksFor(const CaseState& state, const CaseInpu
     return std::nullopt;
 }
 
-std::string noticeText(const Division& division) {
-    // One blank before the words and two after them, then the total as digits alone.
-    switch (division.notice) {
+namespace {
+
+std::string_view noticeWords(Notice notice) {
+    switch (notice) {
         case Notice::None:
             return {};
         case Notice::Awl:
-            return " وعالت إلى  " + wholeText(division.total);
+            return " وعالت إلى  ";
         case Notice::Return:
-            return " ورُدّت إلى  " + wholeText(division.total);
+            return " ورُدّت إلى  ";
         case Notice::ReturnCorrected:
-            return " ورُدّت فصحّت من  " + wholeText(division.total);
+            return " ورُدّت فصحّت من  ";
     }
     return {};
 }
 
+}  // namespace
+
+std::string noticeText(const Division& division) {
+    // One blank before the words and two after them, then the total as digits alone.
+    std::string text;
+    if (division.notice != Notice::None) {
+        text += noticeWords(division.notice);
+        text += wholeText(division.total);
+    }
+    if (division.corrected != 0) {
+        text += " وصحّت من  ";
+        text += wholeText(division.corrected);
+    }
+    return text;
+}
+
 void announceNotice(const Division& division, ResultsView& view) {
-    if (division.notice == Notice::None) {
+    if (division.notice == Notice::None && division.corrected == 0) {
         return;
     }
     view.setAwlBox(noticeText(division));
     if (division.awl()) {
         view.showAwlLabels();
-    } else {
+    } else if (division.radd()) {
         view.showReturnLabels();
     }
 }
