@@ -1,5 +1,4 @@
 #include <array>
-
 #include <boost/integer/common_factor_rt.hpp>
 
 #include "core/division.h"
@@ -13,9 +12,21 @@ namespace {
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
 constexpr std::array<HeirKind, 15> soleHeirOrder{
-    Father,          Mother,        Daughter,        SonsDaughter,        PaternalSister,
-    Grandfather,     PaternalGrandmother, Son,       SonsSon,             PaternalBrother,
-    FullBrother,     FullBrothersSon, PaternalBrothersSon, PaternalUncle, PaternalUnclesSon,
+    Father,
+    Mother,
+    Daughter,
+    SonsDaughter,
+    PaternalSister,
+    Grandfather,
+    PaternalGrandmother,
+    Son,
+    SonsSon,
+    PaternalBrother,
+    FullBrother,
+    FullBrothersSon,
+    PaternalBrothersSon,
+    PaternalUncle,
+    PaternalUnclesSon,
 };
 
 bool isSpouse(HeirKind kind) {
@@ -107,9 +118,11 @@ void nothingForFullSiblings(CaseState& state, const CaseInput& input) {
     sister.verdict = input.isOne(FullSister) ? "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة"
                                              : "لا شيء للأخوات الشقيقات";
     sister.nothingLeft = true;
+    sister.because = {};
     brother.verdict = input.isOne(FullBrother) ? "لا شيء للأخ الشقيق لاستغراق أصحاب الفروض التركة"
                                                : "لا شيء للإخوة الأشقاء";
     brother.nothingLeft = true;
+    brother.because = {};
 }
 
 // The fixed shares fill the estate or exceed it: whoever takes the remainder gets nothing.
@@ -124,6 +137,7 @@ void nothingLeftToResiduaries(CaseState& state, const CaseInput& input, const Fr
         if (h.residuary) {
             h.verdict = row.verdict;
             h.nothingLeft = true;
+            h.because = {};
         }
     }
     // Nothing left to the paternal brothers leaves nothing to the sisters who share with them.
@@ -132,6 +146,7 @@ void nothingLeftToResiduaries(CaseState& state, const CaseInput& input, const Fr
         !paternalSister.blocked && !paternalSister.soleHeir) {
         paternalSister.verdict = "لا شيء للأخت من أب لاستغراق الفروض التركة";
         paternalSister.nothingLeft = true;
+        paternalSister.because = {};
     }
     // The sixth and the remainder, when nothing remains: the sixth only.
     if (fixed == 1) {
@@ -186,10 +201,10 @@ void returnSurplus(CaseState& state, Division& d) {
     }
     const Whole spouseProblem = spousePart.denominator();
     const Whole spouseRemainder = spouseProblem - spousePart.numerator();
-    d.total = spouseRemainder % sharersProblem == 0
-                  ? spouseProblem
-                  : spouseProblem * sharersProblem /
-                        boost::integer::gcd(spouseRemainder, sharersProblem);
+    d.total =
+        spouseRemainder % sharersProblem == 0
+            ? spouseProblem
+            : spouseProblem * sharersProblem / boost::integer::gcd(spouseRemainder, sharersProblem);
     d.notice = Notice::ReturnCorrected;
 }
 

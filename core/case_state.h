@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/evidence.h"
 #include "core/fraction.h"
 #include "core/heir_catalogue.h"
+#include "core/heir_set.h"
 #include "core/school.h"
 
 namespace nasibar {
@@ -36,7 +38,7 @@ double estateValue(std::string_view estate);
 
 // What the rule sections decide for one class of heir.
 struct HeirResult {
-    std::string_view verdict;  // the verdict sentence; the empty text while unset
+    std::string_view verdict;            // the verdict sentence; the empty text while unset
     std::string_view verdictWithReturn;  // a fixed share's sentence when the surplus returns to it
     Fraction fixedShare{0};    // the fixed fraction of the estate, 0 when the class takes none
     bool soleHeir = false;     // takes the whole estate alone
@@ -45,6 +47,13 @@ struct HeirResult {
     bool nothingLeft = false;  // gets nothing: the fixed shares use up the estate
     bool fixedAndResiduary = false;  // takes 1/6 and the remainder as well
     bool withGrandfather = false;    // a full or paternal sibling beside the grandfather (Zayd)
+
+    // Why: what the row that decided says of it.
+    HeirSet excludedBy{};        // the present heirs that exclude the class
+    HeirSet loweredBy{};         // the present heirs that lower its share from a larger one
+    std::string_view because{};  // the condition of its share, as the science says it
+    Evidence evidence = Evidence::None;
+    bool bySchool = false;  // the chosen school's position decided it
 };
 
 // The record of the whole case.
@@ -76,7 +85,8 @@ struct CaseState {
     bool grandfatherWithSiblings = false;  // Zayd's method: he shares with the siblings
     bool akdariyya = false;                // the husband, the mother, the grandfather, a sister
     bool malikiyya = false;                // the grandfather takes the maternal siblings' third
-    bool sharedCase = false;  // the mushtaraka: the full siblings share the maternal third
+    bool sharedCase = false;          // the mushtaraka: the full siblings share the maternal third
+    bool sharedCaseDeclined = false;  // the same case where the school lets them share nothing
 };
 
 }  // namespace nasibar

@@ -32,12 +32,33 @@ int maternalSiblingPersons(const CaseInput& input) {
     return persons;
 }
 
+HeirSet presentAmong(const CaseInput& input, HeirSet kinds) {
+    HeirSet present;
+    for (const HeirKind kind : allHeirKinds) {
+        if (kinds.contains(kind) && input.isPresent(kind)) {
+            present.add(kind);
+        }
+    }
+    return present;
+}
+
+std::string_view withBrotherReason(const CaseInput& input, HeirKind female, HeirKind male) {
+    if (input.isOne(female)) {
+        return input.isOne(male) ? "عصبة بالغير مع أخيها" : "عصبة بالغير مع إخوتها";
+    }
+    return input.isOne(male) ? "عصبة بالغير مع أخيهن" : "عصبة بالغير مع إخوتهن";
+}
+
 void giveFraction(CaseState& state, HeirKind kind, FixedShareSentences sentences, int numerator,
                   int denominator) {
     HeirResult& h = state.heir(kind);
     h.verdict = sentences.verdict;
     h.verdictWithReturn = sentences.withReturn;
     h.fixedShare = Fraction(numerator, denominator);
+    h.because = sentences.because;
+    h.loweredBy = sentences.loweredBy;
+    h.evidence = sentences.evidence;
+    h.bySchool = sentences.bySchool;
 }
 
 void deriveCaseFlags(CaseState& state, const CaseInput& input) {

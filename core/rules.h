@@ -90,25 +90,51 @@ inline std::string_view groupSentence(const CaseInput& input, HeirKind male, Hei
     return input.isOne(female) ? s.severalWithOne : s.severalWithSeveral;
 }
 
-// A fixed share's sentence, and the sentence of the same share when the surplus returns to it.
+// The classes of `kinds` that are present.
+HeirSet presentAmong(const CaseInput& input, HeirSet kinds);
+
+// A fixed share's sentence, the sentence of the same share when the surplus returns to it, and
+// why the class takes that share: the condition, the heirs that lowered it from a larger share,
+// the evidence, and whether the school's position decided it.
 struct FixedShareSentences {
     std::string_view verdict;
     std::string_view withReturn{};
+    std::string_view because{};
+    HeirSet loweredBy{};
+    Evidence evidence = Evidence::None;
+    bool bySchool = false;
 };
 
+// Why a class takes the whole estate, the remainder, or nothing.
+struct Why {
+    std::string_view because{};
+    Evidence evidence = Evidence::None;
+    bool bySchool = false;
+};
+
+// Why the female class of a 2:1 group inherits: "عصبة بالغير مع أخيها", by the counts of both.
+std::string_view withBrotherReason(const CaseInput& input, HeirKind female, HeirKind male);
+
 // The class takes the whole estate alone.
-inline void makeSoleHeir(CaseState& state, HeirKind kind, std::string_view verdict) {
+inline void makeSoleHeir(CaseState& state, HeirKind kind, std::string_view verdict, Why why = {}) {
     HeirResult& h = state.heir(kind);
     h.verdict = verdict;
+    h.because = why.because;
+    h.evidence = why.evidence;
+    h.bySchool = why.bySchool;
     h.soleHeir = true;
     state.soleHeirCase = true;
 }
 
-// The class is excluded by another heir.
-inline void exclude(CaseState& state, HeirKind kind, std::string_view verdict) {
+// The class is excluded by the present heirs `by`.
+inline void exclude(CaseState& state, HeirKind kind, HeirSet by, std::string_view verdict,
+                    Why why = {}) {
     HeirResult& h = state.heir(kind);
     h.verdict = verdict;
     h.blocked = true;
+    h.excludedBy = by;
+    h.evidence = why.evidence;
+    h.bySchool = why.bySchool;
 }
 
 // The class takes a fixed fraction of the estate.
@@ -116,10 +142,22 @@ void giveFraction(CaseState& state, HeirKind kind, FixedShareSentences sentences
                   int denominator);
 
 // The class takes the remainder after the fixed shares.
-inline void makeResiduary(CaseState& state, HeirKind kind, std::string_view verdict) {
+inline void makeResiduary(CaseState& state, HeirKind kind, std::string_view verdict, Why why = {}) {
     HeirResult& h = state.heir(kind);
     h.verdict = verdict;
     h.residuary = true;
+    h.because = why.because;
+    h.evidence = why.evidence;
+    h.bySchool = why.bySchool;
+}
+
+// Why, for a class whose verdict a row writes without giving it a share of its own (the female
+// class of a 2:1 group, a sibling beside the grandfather, a class that the division decides).
+inline void explain(CaseState& state, HeirKind kind, Why why) {
+    HeirResult& h = state.heir(kind);
+    h.because = why.because;
+    h.evidence = why.evidence;
+    h.bySchool = why.bySchool;
 }
 
 }  // namespace nasibar

@@ -33,8 +33,11 @@ CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format);
 // box), awl (true when the problem increased), awlLabelsVisible, notice (the awl box: the notice
 // of the awl or of the return), school, shares (every present class's exact part of the whole
 // estate in lowest terms, "0" when it gets nothing), treasury (the public treasury's part) and
-// radd (true when the surplus returned). After a failed check the shares are empty and the
-// treasury "0".
+// radd (true when the surplus returned); reasons (for every class present: its reason's text,
+// excludedBy and loweredBy as lists of class names, school, evidence) and working (base, total,
+// corrected, perPerson: every present class's part of the estate for each of its persons, and
+// perPersonShares: each person's shares of the corrected total). After a failed check the shares
+// and the reasons are empty, the treasury "0" and the working null.
 std::string outcomeJson(const CaseOutcome& outcome);
 // The single key error.
 std::string errorJson(std::string_view message);
@@ -42,6 +45,11 @@ std::string errorJson(std::string_view message);
 // The readable form, one "\n" after every line: the report box's lines without its leading empty
 // line, then "base: ", "awl: " and "awl labels: " lines; after a failed check the line
 // "message: " and the message instead.
-std::string readableText(const CaseOutcome& outcome);
+// With `why`, each line's reason under it ("    ↳ " and the reason of the class whose block
+// wrote the line, then those of the classes whose part the line carries, each named) and, after
+// the base and awl lines, "working:" and the steps of the working, each beginning with two
+// blanks.
+std::string readableText(const CaseOutcome& outcome, bool why = false,
+                         const NumberFormat& format = {});
 
 }  // namespace nasibar::tools

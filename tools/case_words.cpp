@@ -54,7 +54,7 @@ std::string inQuotes(std::string_view text) {
 }
 
 // The options of the command line.
-enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf, School };
+enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf, School, Why };
 
 struct OptionRow {
     std::string_view name;
@@ -67,6 +67,7 @@ constexpr OptionRow optionRows[] = {
     {"json", Option::Json, false},    {"batch", Option::Batch, false},
     {"count", Option::Count, true},   {"help", Option::Help, false},
     {"pdf", Option::Pdf, true},       {"school", Option::School, true},
+    {"why", Option::Why, false},
 };
 
 const OptionRow* optionNamed(std::string_view name) {
@@ -87,6 +88,7 @@ struct SortedWords {
     std::vector<std::string_view> counts;       // every value, in order
     std::vector<std::string_view> positional;
     bool json = false;
+    bool why = false;
     bool batch = false;
     bool help = false;
 
@@ -194,6 +196,9 @@ SortedWords sortWords(std::span<const std::string> words) {
             case Option::School:
                 sorted.school = value;
                 break;
+            case Option::Why:
+                sorted.why = true;
+                break;
         }
     }
     return sorted;
@@ -211,7 +216,8 @@ std::variant<ClassWord, WordsError> readClassWord(std::string_view word, std::st
     const std::string_view name = word.substr(0, equals);
     const std::optional<HeirKind> kind = heirKindNamed(name);
     if (!kind) {
-        return WordsError{inQuotes(std::string(prefix) + std::string(word)) + ": unknown heir class"};
+        return WordsError{inQuotes(std::string(prefix) + std::string(word)) +
+                          ": unknown heir class"};
     }
     if (equals == std::string_view::npos) {
         return ClassWord{*kind, std::nullopt};
@@ -263,6 +269,7 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 
     CaseRequest request;
     request.json = sorted.json;
+    request.why = sorted.why;
     request.batch = sorted.batch;
     request.help = sorted.help;
     if (sorted.pdf) {
@@ -335,7 +342,8 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 std::string usage() {
     std::string text =
         "Usage: nasibar-report [--estate TEXT] [--school NAME] [--decimal-separator C] [--json]\n"
-        "                      [--batch] [--pdf FILE] [--count KIND=TEXT]... [KIND | KIND=TEXT]...\n"
+        "                      [--why] [--batch] [--pdf FILE] [--count KIND=TEXT]...\n"
+        "                      [KIND | KIND=TEXT]...\n"
         "\n"
         "Runs one calculation as a freshly started program would and prints the results window.\n"
         "  KIND              turns the class's presence control on\n"
@@ -346,6 +354,8 @@ std::string usage() {
         "                    shafii or hanbali; with --batch, of the lines that name none\n"
         "  --decimal-separator C  overrides the separator of the regional settings\n"
         "  --json            prints one JSON object\n"
+        "  --why             also prints each line's reason under it and the working after the\n"
+        "                    lines (the JSON object always holds them)\n"
         "  --batch           one case per line on standard input, one JSON object per line out\n"
         "  --pdf FILE        also writes the case's printed document to FILE, as a PDF\n"
         "\n"

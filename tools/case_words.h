@@ -16,6 +16,7 @@ struct CaseRequest {
     CaseInput input;
     std::optional<std::string> decimalSeparator;  // --decimal-separator, when given
     bool json = false;                            // --json
+    bool why = false;                             // --why: the reasons and the working too
     bool batch = false;                           // --batch
     bool help = false;                            // --help
     std::optional<std::string> pdf;               // --pdf FILE: where to write the document
@@ -36,16 +37,17 @@ struct WordsError {
 std::string textOfBytes(std::string_view bytes);
 
 // Reads the words of a case, in UTF-8 (as textOfBytes gives them):
-//   [--estate TEXT] [--school NAME] [--decimal-separator C] [--json] [--batch] [--help]
+//   [--estate TEXT] [--school NAME] [--decimal-separator C] [--json] [--why] [--batch] [--help]
 //   [--pdf FILE]
 //   [--count KIND=TEXT]...
 //   [KIND | KIND=TEXT]...
 //
 // The options: "--NAME" or "--NAME=VALUE", NAME being the text up to the first '='. An option that
-// takes a value (estate, school, decimal-separator, count, pdf) takes the text after '=', or else the next
-// word, whatever it is; the others take none. Options and positional words may come in any order;
-// after a bare "--" every word is positional, and so is a lone "-". A word of one dash and more is
-// a row of one-letter options, none of which exists. A repeated option keeps its last value; every
+// takes a value (estate, school, decimal-separator, count, pdf) takes the text after '=', or else
+// the next word, whatever it is; the others take none. Options and positional words may come in any
+// order; after a bare "--" every word is positional, and so is a lone "-". A word of one dash and
+// more is a row of one-letter options, none of which exists. A repeated option keeps its last
+// value; every
 // --count is kept, in order.
 //
 // A positional KIND turns its presence control on; KIND=TEXT also types TEXT into its count box;

@@ -12,17 +12,30 @@ void daughterSection(CaseState& state, const CaseInput& input) {
         makeSoleHeir(state, Daughter,
                      byCount(input, Daughter,
                              {.one = "ترث البنت  كل التركة",
-                              .several = "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}));
+                              .several = "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}),
+                     {.because = byCount(input, Daughter,
+                                         {.one = "النصف فرضاً والباقي رداً، لانفرادها",
+                                          .several = "الثلثان فرضاً والباقي رداً، لانفرادهن"}),
+                      .evidence = Evidence::Children});
     } else if (input.isPresent(Son)) {
         state.daughtersWithSon = true;
+        explain(state, Daughter,
+                {.because = withBrotherReason(input, Daughter, Son),
+                 .evidence = Evidence::ChildrenTogether});
     } else if (input.isOne(Daughter)) {
         giveFraction(state, Daughter,
-                     {.verdict = "للبنت : النصف فرضاً", .withReturn = "للبنت: النصف فرضاً ورداً"}, 1,
-                     2);
+                     {.verdict = "للبنت : النصف فرضاً",
+                      .withReturn = "للبنت: النصف فرضاً ورداً",
+                      .because = "النصف لانفرادها وعدم المعصِّب",
+                      .evidence = Evidence::Children},
+                     1, 2);
     } else {
         // No blank after the colon: the sentence as the program has always shown it.
         giveFraction(state, Daughter,
-                     {.verdict = "للبنات:الثلثان فرضاً", .withReturn = "للبنات: الثلثان فرضاً ورداً"},
+                     {.verdict = "للبنات:الثلثان فرضاً",
+                      .withReturn = "للبنات: الثلثان فرضاً ورداً",
+                      .because = "الثلثان لتعددهن وعدم المعصِّب",
+                      .evidence = Evidence::Children},
                      2, 3);
     }
 }
@@ -35,10 +48,17 @@ void sonsDaughterSection(CaseState& state, const CaseInput& input) {
     if (input.isPresent(Son) || (severalDaughters && !input.isPresent(SonsSon))) {
         exclude(
             state, SonsDaughter,
+            presentAmong(input, severalDaughters && !input.isPresent(SonsSon)
+                                    ? HeirSet{Son, Daughter}
+                                    : HeirSet{Son}),
             byCount(input, SonsDaughter,
                     {.one = "تُحجب بنت الابن عن الميراث", .several = "تُحجب بنات الابن من الميراث"}));
     } else if (noOtherClassPresent(input, SonsDaughter)) {
-        makeSoleHeir(state, SonsDaughter, "ترث بنت الابن كل التركة");
+        makeSoleHeir(state, SonsDaughter, "ترث بنت الابن كل التركة",
+                     {.because = byCount(input, SonsDaughter,
+                                         {.one = "النصف فرضاً والباقي رداً، لانفرادها",
+                                          .several = "الثلثان فرضاً والباقي رداً، لانفرادهن"}),
+                      .evidence = Evidence::Children});
     } else if (input.isPresent(SonsSon)) {
         state.sonsDaughtersWithSonsSon = true;
     } else if (input.isOne(Daughter)) {
@@ -47,17 +67,24 @@ void sonsDaughterSection(CaseState& state, const CaseInput& input) {
                      {.verdict = "لبنت الابن: السدس فرضاً",
                       .withReturn = byCount(input, SonsDaughter,
                                             {.one = "لبنت الابن: السدس فرضاً ورداً",
-                                             .several = "لبنات الابن: السدس فرضاً ورداً"})},
+                                             .several = "لبنات الابن: السدس فرضاً ورداً"}),
+                      .because = "السدس تكملةً للثلثين، لا النصف، لوجود",
+                      .loweredBy = {Daughter},
+                      .evidence = Evidence::SonsDaughterSixth},
                      1, 6);
     } else if (input.isOne(SonsDaughter)) {
         giveFraction(state, SonsDaughter,
                      {.verdict = "ترث بنت الابن النصف فرضاً",
-                      .withReturn = "لبنت الابن: النصف فرضاً ورداً"},
+                      .withReturn = "لبنت الابن: النصف فرضاً ورداً",
+                      .because = "النصف لانفرادها وعدم المعصِّب والبنت",
+                      .evidence = Evidence::Children},
                      1, 2);
     } else {
         giveFraction(state, SonsDaughter,
                      {.verdict = "لبنات الابن: الثلثان فرضاً",
-                      .withReturn = "لبنات الابن: الثلثان فرضاً ورداً"},
+                      .withReturn = "لبنات الابن: الثلثان فرضاً ورداً",
+                      .because = "الثلثان لتعددهن وعدم المعصِّب والبنت",
+                      .evidence = Evidence::Children},
                      2, 3);
     }
 }

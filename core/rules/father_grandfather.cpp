@@ -16,7 +16,8 @@ namespace {
 // the third and the brothers nothing; so he takes that third, and the brothers fall.
 bool isMalikiyya(const CaseState& state, const CaseInput& input) {
     return input.isPresent(Husband) && input.isPresent(Mother) && !state.hasDescendant &&
-           maternalSiblingPersons(input) >= 2 && anyPresent(input, {FullBrother, PaternalBrother}) &&
+           maternalSiblingPersons(input) >= 2 &&
+           anyPresent(input, {FullBrother, PaternalBrother}) &&
            !anyPresent(input, {FullSister, PaternalSister});
 }
 
@@ -34,18 +35,29 @@ void fatherSection(CaseState& state, const CaseInput& input) {
     // His mother inherits beside him in the Hanbali school only: there she is one of the heirs
     // beside whom he does not take the whole estate. Every other class left out of the list is
     // excluded by him.
-    const bool alone =
-        !anyPresent(input, {Mother, Daughter, SonsDaughter, Son, SonsSon, MaternalGrandmother,
-                            Husband, Wife}) &&
-        !(input.heldBy({Hanbali}) && input.isPresent(PaternalGrandmother));
+    const bool alone = !anyPresent(input, {Mother, Daughter, SonsDaughter, Son, SonsSon,
+                                           MaternalGrandmother, Husband, Wife}) &&
+                       !(input.heldBy({Hanbali}) && input.isPresent(PaternalGrandmother));
     if (alone) {
-        makeSoleHeir(state, Father, "يرث الأب كل التركة");
+        makeSoleHeir(state, Father, "يرث الأب كل التركة",
+                     {.because = "عصبة بالنفس، ولا وارث معه", .evidence = Evidence::Residuaries});
     } else if (state.hasMaleDescendant) {
-        giveFraction(state, Father, {.verdict = "للأب: السدس فرضاً"}, 1, 6);
+        giveFraction(state, Father,
+                     {.verdict = "للأب: السدس فرضاً",
+                      .because = "السدس فرضاً، ولا يرث بالتعصيب مع الفرع الوارث المذكر:",
+                      .loweredBy = presentAmong(input, {Son, SonsSon}),
+                      .evidence = Evidence::Parents},
+                     1, 6);
     } else if (!state.hasDescendant) {
-        makeResiduary(state, Father, "للأب: الباقي تعصيباً");
+        makeResiduary(
+            state, Father, "للأب: الباقي تعصيباً",
+            {.because = "عصبة بالنفس لعدم الفرع الوارث", .evidence = Evidence::Residuaries});
     } else {
-        giveFraction(state, Father, {.verdict = "للأب: السدس فرضاً والباقي تعصيباً"}, 1, 6);
+        giveFraction(state, Father,
+                     {.verdict = "للأب: السدس فرضاً والباقي تعصيباً",
+                      .because = "السدس فرضاً لوجود الفرع الوارث المؤنث، والباقي تعصيباً",
+                      .evidence = Evidence::Parents},
+                     1, 6);
         state.heir(Father).fixedAndResiduary = true;
     }
 }
@@ -58,26 +70,53 @@ void grandfatherSection(CaseState& state, const CaseInput& input) {
     // father's mother and inherits beside him (the README's departures: the paternal grandmother
     // beside the grandfather).
     if (input.isPresent(Father)) {
-        exclude(state, Grandfather, "يحجب الجد  من التركة");
+        exclude(state, Grandfather, {Father}, "يحجب الجد  من التركة");
     } else if (state.hasMaleDescendant) {
-        giveFraction(state, Grandfather, {.verdict = "للجد: السدس فرضاً"}, 1, 6);
+        giveFraction(state, Grandfather,
+                     {.verdict = "للجد: السدس فرضاً",
+                      .because = "السدس فرضاً، ولا يرث بالتعصيب مع الفرع الوارث المذكر:",
+                      .loweredBy = presentAmong(input, {Son, SonsSon}),
+                      .evidence = Evidence::GrandfatherSixth},
+                     1, 6);
     } else if (input.heldBy({Maliki}) && isMalikiyya(state, input)) {
-        giveFraction(state, Grandfather, {.verdict = "للجد: الثلث في المالكية"}, 1, 3);
+        giveFraction(state, Grandfather,
+                     {.verdict = "للجد: الثلث في المالكية",
+                      .because = "يأخذ الثلث الذي كان للإخوة لأم لأنه حجبهم، ويسقط الإخوة "
+                                 "(المالكية)",
+                      .evidence = Evidence::Malikiyya,
+                      .bySchool = true},
+                     1, 3);
         state.malikiyya = true;
     } else if (input.heldBy(zaydsSchools) && isAkdariyya(state, input)) {
         // His sixth and the sister's half, then the two pool them and share two to one.
         giveFraction(state, Grandfather,
-                     {.verdict = "للجد: السدس فرضاً ثم يقاسم الأخت للذكر مثل حظ الأنثيين (الأكدرية)"},
+                     {.verdict = "للجد: السدس فرضاً ثم يقاسم الأخت للذكر مثل حظ الأنثيين (الأكدرية)",
+                      .because = "يُفرض له السدس وللأخت النصف فتعول المسألة، ثم يقتسمان ما لهما "
+                                 "للذكر مثل حظ الأنثيين (الأكدرية)",
+                      .evidence = Evidence::Akdariyya,
+                      .bySchool = true},
                      1, 6);
         state.akdariyya = true;
     } else if (input.heldBy(zaydsSchools) &&
                anyPresent(input, {FullBrother, FullSister, PaternalBrother, PaternalSister})) {
         // Zayd's method: the division gives him the best of his options and writes his sentence.
         state.grandfatherWithSiblings = true;
+        explain(state, Grandfather, {.evidence = Evidence::Zayd, .bySchool = true});
     } else if (!state.hasDescendant) {
-        makeResiduary(state, Grandfather, "للجد: الباقي تعصيباً");
+        // In the Hanafi school he excludes the full and paternal siblings and takes their part.
+        const bool beforeSiblings =
+            anyPresent(input, {FullBrother, FullSister, PaternalBrother, PaternalSister});
+        makeResiduary(
+            state, Grandfather, "للجد: الباقي تعصيباً",
+            {.because = "عصبة بالنفس لعدم الفرع الوارث والأب",
+             .evidence = beforeSiblings ? Evidence::HanafiGrandfather : Evidence::Residuaries,
+             .bySchool = beforeSiblings});
     } else {
-        giveFraction(state, Grandfather, {.verdict = " للجد : السدس فرضاً والباقي تعصيباً"}, 1, 6);
+        giveFraction(state, Grandfather,
+                     {.verdict = " للجد : السدس فرضاً والباقي تعصيباً",
+                      .because = "السدس فرضاً لوجود الفرع الوارث المؤنث، والباقي تعصيباً",
+                      .evidence = Evidence::GrandfatherSixth},
+                     1, 6);
         grandfather.fixedAndResiduary = true;
     }
 }

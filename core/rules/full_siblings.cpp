@@ -19,62 +19,107 @@ bool isSharedCase(const CaseState& state, const CaseInput& input) {
            !anyPresent(input, {Father, Grandfather});
 }
 
-// The excluders of the full siblings: the father, a son or a son's son, and the grandfather in
-// the Hanafi school only (Abu Bakr's view).
-bool fullSiblingsExcluded(const CaseState& state, const CaseInput& input) {
-    return state.hasMaleDescendant || input.isPresent(Father) ||
-           (input.heldBy({Hanafi}) && input.isPresent(Grandfather));
+// The excluders of the full siblings present: the father, a son or a son's son, and the
+// grandfather in the Hanafi school only (Abu Bakr's view).
+HeirSet fullSiblingsExcluders(const CaseInput& input) {
+    return presentAmong(input, input.heldBy({Hanafi}) ? HeirSet{Son, SonsSon, Father, Grandfather}
+                                                      : HeirSet{Son, SonsSon, Father});
+}
+
+// The grandfather alone excludes them: the Hanafi school's position decided.
+Why excludedBy(HeirSet by) {
+    const bool grandfatherAlone = by == HeirSet{Grandfather};
+    return {.evidence = grandfatherAlone ? Evidence::HanafiGrandfather : Evidence::None,
+            .bySchool = grandfatherAlone};
+}
+
+// Where the shared case falls to a school that does not let them share, the full siblings get
+// nothing because of the school's position.
+Why residuaryWhy(const CaseState& state, const CaseInput& input, std::string_view because,
+                 Evidence evidence) {
+    if (isSharedCase(state, input)) {
+        return {.because = because, .evidence = Evidence::SharedCaseDeclined, .bySchool = true};
+    }
+    return {.because = because, .evidence = evidence};
+}
+
+// A full sister's reason beside daughters or son's daughters.
+std::string_view withDaughtersReason(const CaseInput& input) {
+    if (input.isPresent(Daughter)) {
+        return input.isOne(Daughter) ? "عصبة مع الغير مع البنت" : "عصبة مع الغير مع البنات";
+    }
+    return input.isOne(SonsDaughter) ? "عصبة مع الغير مع بنت الابن" : "عصبة مع الغير مع بنات الابن";
 }
 
 }  // namespace
 
 void fullSisterSection(CaseState& state, const CaseInput& input) {
     HeirResult& sister = state.heir(FullSister);
-    if (fullSiblingsExcluded(state, input)) {
+    if (const HeirSet by = fullSiblingsExcluders(input); !by.empty()) {
         // "عن عن": the word doubled, as the program has always shown it.
-        exclude(state, FullSister,
+        exclude(state, FullSister, by,
                 byCount(input, FullSister,
                         {.one = "الأخت الشقيقة تُحجب من الميراث",
-                         .several = "الأخوات الشقيقات: يُحجبن عن عن الميراث"}));
+                         .several = "الأخوات الشقيقات: يُحجبن عن عن الميراث"}),
+                excludedBy(by));
     } else if (input.heldBy(zaydsSchools) && state.akdariyya) {
         giveFraction(
             state, FullSister,
-            {.verdict = "للأخت الشقيقة: النصف فرضاً ثم تقاسم الجد للذكر مثل حظ الأنثيين (الأكدرية)"},
+            {.verdict = "للأخت الشقيقة: النصف فرضاً ثم تقاسم الجد للذكر مثل حظ الأنثيين (الأكدرية)",
+             .because = "يُفرض لها النصف وللجد السدس فتعول المسألة، ثم يقتسمان ما لهما للذكر مثل "
+                        "حظ الأنثيين (الأكدرية)",
+             .evidence = Evidence::Akdariyya,
+             .bySchool = true},
             1, 2);
     } else if (input.heldBy(zaydsSchools) && state.grandfatherWithSiblings) {
         // Zayd's method: she shares with the grandfather; the division writes her sentence.
         sister.withGrandfather = true;
+        explain(state, FullSister, {.evidence = Evidence::Zayd, .bySchool = true});
     } else if (input.heldBy({Maliki, Shafii}) && isSharedCase(state, input)) {
-        sister.verdict = byCount(
-            input, FullSister,
-            {.one = "تشارك الأخت الشقيقة الإخوة لأم في ثلثهم بالتساوي (المشتركة)",
-             .several = "تشارك الأخوات الشقيقات الإخوة لأم في ثلثهم بالتساوي (المشتركة)"});
+        sister.verdict =
+            byCount(input, FullSister,
+                    {.one = "تشارك الأخت الشقيقة الإخوة لأم في ثلثهم بالتساوي (المشتركة)",
+                     .several = "تشارك الأخوات الشقيقات الإخوة لأم في ثلثهم بالتساوي (المشتركة)"});
+        explain(state, FullSister,
+                {.because = "تشارك الإخوة لأم في ثلثهم بالتساوي، فالأم واحدة (المشتركة)",
+                 .evidence = Evidence::SharedCase,
+                 .bySchool = true});
         state.sharedCase = true;
     } else if (input.isPresent(FullBrother)) {
         // The full brother's section writes the sentences of both.
         state.fullSistersWithBrother = true;
+        explain(state, FullSister,
+                residuaryWhy(state, input, withBrotherReason(input, FullSister, FullBrother),
+                             Evidence::SiblingsTogether));
     } else if (!state.hasFemaleDescendant && input.isOne(FullSister)) {
         giveFraction(state, FullSister,
                      {.verdict = "للأخت الشقيقة: النصف فرضاً",
-                      .withReturn = "للأخت الشقيقة: النصف فرضاً ورداً"},
+                      .withReturn = "للأخت الشقيقة: النصف فرضاً ورداً",
+                      .because = "النصف لانفرادها وعدم المعصِّب والفرع الوارث",
+                      .evidence = Evidence::Sisters},
                      1, 2);
     } else if (!state.hasFemaleDescendant) {
         giveFraction(state, FullSister,
                      {.verdict = "للأخوات الشقيقات: الثلثان فرضاً",
-                      .withReturn = "للأخوات الشقيقات: الثلثان فرضاً ورداً"},
+                      .withReturn = "للأخوات الشقيقات: الثلثان فرضاً ورداً",
+                      .because = "الثلثان لتعددهن وعدم المعصِّب والفرع الوارث",
+                      .evidence = Evidence::Sisters},
                      2, 3);
     } else {
         sister.verdict = "للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض";
+        explain(state, FullSister,
+                {.because = withDaughtersReason(input), .evidence = Evidence::SonsDaughterSixth});
         state.fullSisterWithDaughters = true;
     }
 }
 
 void fullBrotherSection(CaseState& state, const CaseInput& input) {
-    if (fullSiblingsExcluded(state, input)) {
-        exclude(state, FullBrother,
+    if (const HeirSet by = fullSiblingsExcluders(input); !by.empty()) {
+        exclude(state, FullBrother, by,
                 byCount(input, FullBrother,
                         {.one = "يحجب الأخ الشقيق من التركة",
-                         .several = "يحجب الإخوة الأشقاء من التركة"}));
+                         .several = "يحجب الإخوة الأشقاء من التركة"}),
+                excludedBy(by));
     } else if (input.heldBy({Maliki}) && state.malikiyya) {
         // The likeness of the Malikiyya: the grandfather takes the maternal siblings' third.
         HeirResult& brother = state.heir(FullBrother);
@@ -82,14 +127,24 @@ void fullBrotherSection(CaseState& state, const CaseInput& input) {
                                   {.one = "لا شيء للأخ الشقيق في شبه المالكية",
                                    .several = "لا شيء للإخوة الأشقاء في شبه المالكية"});
         brother.nothingLeft = true;
+        explain(state, FullBrother,
+                {.because = "يأخذ الجد ثلث الإخوة لأم الذين حجبهم، فلا يبقى للأشقاء شيء (شبه "
+                            "المالكية)",
+                 .evidence = Evidence::Malikiyya,
+                 .bySchool = true});
     } else if (input.heldBy(zaydsSchools) && state.grandfatherWithSiblings) {
         // Zayd's method: he shares with the grandfather; the division writes his sentence.
         state.heir(FullBrother).withGrandfather = true;
+        explain(state, FullBrother, {.evidence = Evidence::Zayd, .bySchool = true});
     } else if (input.heldBy({Maliki, Shafii}) && isSharedCase(state, input)) {
         state.heir(FullBrother).verdict =
             byCount(input, FullBrother,
                     {.one = "يشارك الأخ الشقيق الإخوة لأم في ثلثهم بالتساوي (المشتركة)",
                      .several = "يشارك الإخوة الأشقاء الإخوة لأم في ثلثهم بالتساوي (المشتركة)"});
+        explain(state, FullBrother,
+                {.because = "يشارك الإخوة لأم في ثلثهم بالتساوي، فالأم واحدة (المشتركة)",
+                 .evidence = Evidence::SharedCase,
+                 .bySchool = true});
         state.sharedCase = true;
     } else if (input.isPresent(FullSister)) {
         // "للأخت الشقيقة " ends in a blank; "نع" in place of "مع" is the sentence's own spelling.
@@ -105,21 +160,24 @@ void fullBrotherSection(CaseState& state, const CaseInput& input) {
                  .severalWithOne =
                      "يرث الإخوة الأشقاء مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين",
                  .severalWithSeveral =
-                     "يرث الإخوة الأشقاء مع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين"}));
+                     "يرث الإخوة الأشقاء مع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين"}),
+            residuaryWhy(state, input, "عصبة بالنفس، ويعصِّب أخواته", Evidence::SiblingsTogether));
     } else if (!anyPresent(input, {Mother, Daughter, SonsDaughter, PaternalSister, MaternalSister,
                                    MaternalBrother, PaternalGrandmother, MaternalGrandmother,
                                    Husband, Wife})) {
         makeSoleHeir(state, FullBrother,
                      byCount(input, FullBrother,
                              {.one = "يرث الأخ الشقيق كل التركة",
-                              .several = "يرث الإخوة الأشقاء كل التركة وتقسم بينهم بالتساوي"}));
+                              .several = "يرث الإخوة الأشقاء كل التركة وتقسم بينهم بالتساوي"}),
+                     {.because = "عصبة بالنفس، ولا وارث معه", .evidence = Evidence::Residuaries});
     } else {
         // No blank between "تعصيباً" and "وتقسم" in the plural: the sentence as it has always been.
         makeResiduary(state, FullBrother,
                       byCount(input, FullBrother,
                               {.one = "يرث الأخ الشقيق باقي التركة تعصيباً",
                                .several = "يرث الإخوة الأشقاء باقي التركة تعصيباًوتقسم بينهم "
-                                          "بالتساوي"}));
+                                          "بالتساوي"}),
+                      residuaryWhy(state, input, "عصبة بالنفس", Evidence::Residuaries));
     }
 }
 

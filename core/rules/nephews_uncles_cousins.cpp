@@ -27,8 +27,8 @@ bool noClassPresentBut(const CaseInput& input, std::initializer_list<HeirKind> k
 
 struct RemoteResiduary {
     HeirKind self;
-    bool excluded;  // row K1: one of the classes that exclude X is present
-    bool onlyHeir;  // row K2: none of the classes of X's only-heir list is present
+    HeirSet excluders;  // row K1: the classes that exclude X, present or not
+    bool onlyHeir;      // row K2: none of the classes of X's only-heir list is present
     Sentences exclusion;
     Sentences wholeEstate;
     Sentences remainder;
@@ -40,20 +40,26 @@ void remoteResiduarySection(CaseState& state, const CaseInput& input, const Remo
     // handed out once).
     const bool sisterTakesResidue =
         state.hasFemaleDescendant && anyPresent(input, {FullSister, PaternalSister});
-    if (x.excluded || sisterTakesResidue) {
-        exclude(state, x.self, byCount(input, x.self, x.exclusion));
+    const HeirSet by =
+        presentAmong(input, x.excluders) |
+        (sisterTakesResidue
+             ? presentAmong(input, {FullSister, PaternalSister, Daughter, SonsDaughter})
+             : HeirSet{});
+    if (!by.empty()) {
+        exclude(state, x.self, by, byCount(input, x.self, x.exclusion));
     } else if (x.onlyHeir) {
-        makeSoleHeir(state, x.self, byCount(input, x.self, x.wholeEstate));
+        makeSoleHeir(state, x.self, byCount(input, x.self, x.wholeEstate),
+                     {.because = "عصبة بالنفس، ولا وارث معه", .evidence = Evidence::Residuaries});
     } else {
-        makeResiduary(state, x.self, byCount(input, x.self, x.remainder));
+        makeResiduary(state, x.self, byCount(input, x.self, x.remainder),
+                      {.because = "عصبة بالنفس", .evidence = Evidence::Residuaries});
     }
 }
 
 // The classes that exclude the paternal uncle, and with him his son.
-bool uncleExcluded(const CaseInput& input) {
-    return anyPresent(input, {PaternalBrother, FullBrother, FullBrothersSon, PaternalBrothersSon,
-                              Son, SonsSon, Father, Grandfather});
-}
+constexpr HeirSet uncleExcluders{
+    PaternalBrother, FullBrother, FullBrothersSon, PaternalBrothersSon, Son,
+    SonsSon,         Father,      Grandfather};
 
 }  // namespace
 
@@ -62,8 +68,7 @@ void fullBrothersSonSection(CaseState& state, const CaseInput& input) {
     remoteResiduarySection(
         state, input,
         {.self = FullBrothersSon,
-         .excluded =
-             anyPresent(input, {Son, SonsSon, FullBrother, PaternalBrother, Father, Grandfather}),
+         .excluders = {Son, SonsSon, FullBrother, PaternalBrother, Father, Grandfather},
          .onlyHeir = !anyPresent(
              input, {Father, Mother, Daughter, SonsDaughter, FullSister, PaternalSister,
                      MaternalSister, Grandfather, PaternalGrandmother, Son, SonsSon,
@@ -81,8 +86,8 @@ void paternalBrothersSonSection(CaseState& state, const CaseInput& input) {
     remoteResiduarySection(
         state, input,
         {.self = PaternalBrothersSon,
-         .excluded = anyPresent(input, {PaternalBrother, FullBrother, FullBrothersSon, Son, SonsSon,
-                                        Father, Grandfather}),
+         .excluders = {PaternalBrother, FullBrother, FullBrothersSon, Son, SonsSon, Father,
+                       Grandfather},
          .onlyHeir = noClassPresentBut(input, {PaternalBrothersSon, FullBrothersSon}),
          .exclusion = {.one = "يحجب ابن الأخ لأب من التركة",
                        .several = "يحجب أبناء الأخ لأب من التركة"},
@@ -96,7 +101,7 @@ void paternalUncleSection(CaseState& state, const CaseInput& input) {
     remoteResiduarySection(
         state, input,
         {.self = PaternalUncle,
-         .excluded = uncleExcluded(input),
+         .excluders = uncleExcluders,
          .onlyHeir = noClassPresentBut(input, {PaternalUncle}),
          .exclusion = {.one = "يحجب العم من التركة", .several = "يحجب الأعمام من التركة"},
          .wholeEstate = {.one = "يرث العم كل التركة",
@@ -110,7 +115,7 @@ void paternalUnclesSonSection(CaseState& state, const CaseInput& input) {
     remoteResiduarySection(
         state, input,
         {.self = PaternalUnclesSon,
-         .excluded = uncleExcluded(input) || input.isPresent(PaternalUncle),
+         .excluders = uncleExcluders | HeirSet{PaternalUncle},
          .onlyHeir = noClassPresentBut(input, {PaternalUnclesSon}),
          .exclusion = {.one = "يحجب ابن العم من التركة", .several = "يحجب أبناء العم من التركة"},
          .wholeEstate = {.one = "يرث ابن العم كل التركة",

@@ -19,39 +19,61 @@ bool spouseAlone(const CaseInput& input) {
     return true;
 }
 
+constexpr HeirSet descendants{Son, SonsSon, Daughter, SonsDaughter};
+
 }  // namespace
 
 void husbandSection(CaseState& state, const CaseInput& input) {
     if (spouseAlone(input)) {
-        giveFraction(state, Husband, {.verdict = "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"},
+        giveFraction(state, Husband,
+                     {.verdict = "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين",
+                      .because = "النصف لعدم الفرع الوارث، ولا يُرد على الزوج",
+                      .evidence = Evidence::Husband},
                      1, 2);
     } else if (!state.hasDescendant) {
-        giveFraction(state, Husband, {.verdict = "للزوج: النصف فرضاً"}, 1, 2);
+        giveFraction(state, Husband,
+                     {.verdict = "للزوج: النصف فرضاً",
+                      .because = "النصف لعدم الفرع الوارث",
+                      .evidence = Evidence::Husband},
+                     1, 2);
     } else {
-        giveFraction(state, Husband, {.verdict = "للزوج: الربع فرضاً"}, 1, 4);
+        giveFraction(state, Husband,
+                     {.verdict = "للزوج: الربع فرضاً",
+                      .because = "الربع لا النصف، لوجود الفرع الوارث:",
+                      .loweredBy = presentAmong(input, descendants),
+                      .evidence = Evidence::Husband},
+                     1, 4);
     }
 }
 
 void wifeSection(CaseState& state, const CaseInput& input) {
     if (spouseAlone(input)) {
-        giveFraction(state, Wife,
-                     {.verdict = byCount(input, Wife,
-                                         {.one = "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
-                                          .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي "
-                                                     "وباقي التركة لبيت مال المسلمين"})},
-                     1, 4);
+        giveFraction(
+            state, Wife,
+            {.verdict = byCount(input, Wife,
+                                {.one = "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
+                                 .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي "
+                                            "وباقي التركة لبيت مال المسلمين"}),
+             .because = "الربع لعدم الفرع الوارث، ولا يُرد على الزوجة",
+             .evidence = Evidence::Wives},
+            1, 4);
     } else if (!state.hasDescendant) {
         giveFraction(state, Wife,
                      {.verdict = byCount(input, Wife,
                                          {.one = "للزوجة: الربع فرضاً",
-                                          .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي"})},
+                                          .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي"}),
+                      .because = "الربع لعدم الفرع الوارث",
+                      .evidence = Evidence::Wives},
                      1, 4);
     } else {
-        giveFraction(state, Wife,
-                     {.verdict = byCount(input, Wife,
-                                         {.one = "للزوجة: الثمن فرضاً",
-                                          .several = "للزوجات: الثمن فرضاً"})},
-                     1, 8);
+        giveFraction(
+            state, Wife,
+            {.verdict = byCount(input, Wife,
+                                {.one = "للزوجة: الثمن فرضاً", .several = "للزوجات: الثمن فرضاً"}),
+             .because = "الثمن لا الربع، لوجود الفرع الوارث:",
+             .loweredBy = presentAmong(input, descendants),
+             .evidence = Evidence::Wives},
+            1, 8);
     }
 }
 

@@ -1,0 +1,392 @@
+#include "report/reasons.h"
+
+#include <array>
+
+namespace nasibar {
+
+using enum HeirKind;
+
+namespace {
+
+struct HeirNames {
+    HeirKind kind;
+    std::string_view one, several;  // definite, as a reason names the class
+    bool female;
+};
+
+constexpr std::array<HeirNames, heirKindCount> heirNames{{
+    {Father, "الأب", "الأب", false},
+    {Mother, "الأم", "الأم", true},
+    {Daughter, "البنت", "البنات", true},
+    {SonsDaughter, "بنت الابن", "بنات الابن", true},
+    {FullSister, "الأخت الشقيقة", "الأخوات الشقيقات", true},
+    {PaternalSister, "الأخت لأب", "الأخوات لأب", true},
+    {MaternalSister, "الأخت لأم", "الأخوات لأم", true},
+    {Grandfather, "الجد", "الجد", false},
+    {PaternalGrandmother, "الجدة من جهة الأب", "الجدة من جهة الأب", true},
+    {Son, "الابن", "الأبناء", false},
+    {SonsSon, "ابن الابن", "أبناء الابن", false},
+    {PaternalBrother, "الأخ لأب", "الإخوة لأب", false},
+    {FullBrother, "الأخ الشقيق", "الإخوة الأشقاء", false},
+    {MaternalBrother, "الأخ لأم", "الإخوة لأم", false},
+    {MaternalGrandmother, "الجدة من جهة الأم", "الجدة من جهة الأم", true},
+    {FullBrothersSon, "ابن الأخ الشقيق", "أبناء الأخ الشقيق", false},
+    {PaternalBrothersSon, "ابن الأخ لأب", "أبناء الأخ لأب", false},
+    {PaternalUncle, "العم", "الأعمام", false},
+    {PaternalUnclesSon, "ابن العم", "أبناء العم", false},
+    {Husband, "الزوج", "الزوج", false},
+    {Wife, "الزوجة", "الزوجات", true},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < heirNames.size(); ++i) {
+            if (index(heirNames[i].kind) != i) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the names follow the order of HeirKind");
+
+// The nearest heirs first: the descendants, the parents and grandparents, then the siblings and
+// the remoter residuaries in the order of their rank, then the rest.
+constexpr std::array<HeirKind, heirKindCount> nearestFirst{
+    Son,
+    SonsSon,
+    Daughter,
+    SonsDaughter,
+    Father,
+    Mother,
+    Grandfather,
+    FullBrother,
+    FullSister,
+    PaternalBrother,
+    PaternalSister,
+    FullBrothersSon,
+    PaternalBrothersSon,
+    PaternalUncle,
+    PaternalUnclesSon,
+    MaternalBrother,
+    MaternalSister,
+    PaternalGrandmother,
+    MaternalGrandmother,
+    Husband,
+    Wife,
+};
+
+std::vector<HeirKind> inOrder(HeirSet set) {
+    std::vector<HeirKind> kinds;
+    for (const HeirKind kind : nearestFirst) {
+        if (set.contains(kind)) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
+// "بالابن وبالأب", or "الابن والأب" without the preposition.
+std::string joinedNames(const CaseInput& input, const std::vector<HeirKind>& kinds,
+                        std::string_view preposition) {
+    std::string text;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0) {
+            text += " و";
+        }
+        text += preposition;
+        text += heirName(input, kinds[i]);
+    }
+    return text;
+}
+
+// A word in the gender and the number of the class.
+struct ByPerson {
+    std::string_view male, female, males, females;
+};
+std::string_view byPerson(const CaseInput& input, HeirKind kind, const ByPerson& words) {
+    const bool several = input.persons(kind) > 1;
+    if (heirNames[index(kind)].female) {
+        return several ? words.females : words.female;
+    }
+    return several ? words.males : words.male;
+}
+
+std::string_view excludedWord(const CaseInput& input, HeirKind kind) {
+    return byPerson(input, kind, {"محجوب", "محجوبة", "محجوبون", "محجوبات"});
+}
+
+bool isSibling(HeirKind kind) {
+    return kind == FullBrother || kind == FullSister || kind == PaternalBrother ||
+           kind == PaternalSister || kind == MaternalBrother || kind == MaternalSister;
+}
+
+// An excluded heir lowers no one's share, save the siblings, who lower the mother even when
+// excluded themselves.
+HeirSet activeLowerers(const CaseState& state, HeirKind kind, HeirSet by) {
+    HeirSet active = by;
+    for (const HeirKind other : allHeirKinds) {
+        if (by.contains(other) && state.heir(other).blocked &&
+            !(kind == Mother && isSibling(other))) {
+            active.remove(other);
+        }
+    }
+    return active;
+}
+
+bool isSpouse(HeirKind kind) {
+    return kind == Husband || kind == Wife;
+}
+
+// An excluded heir excludes no one: the excluders that are themselves excluded are not named,
+// unless no other is left.
+HeirSet activeExcluders(const CaseState& state, HeirSet by) {
+    HeirSet active = by;
+    for (const HeirKind kind : allHeirKinds) {
+        if (by.contains(kind) && state.heir(kind).blocked) {
+            active.remove(kind);
+        }
+    }
+    return active.empty() ? by : active;
+}
+
+std::string optionText(const Fraction& value) {
+    return fractionText(value);
+}
+
+// The grandfather under Zayd's method: his options with their values, and the one he took.
+std::string grandfathersOptions(const GrandfatherOptions& g) {
+    if (g.onlySixthLeft) {
+        return "لم يبق بعد الفروض إلا السدس أو أقل، فله السدس ويسقط الإخوة (على مذهب زيد)";
+    }
+    std::string text = "خُيِّر الجد على مذهب زيد بين المقاسمة " + optionText(g.sharing);
+    if (g.thirdOfEstate) {
+        text += " وثلث التركة " + optionText(*g.thirdOfEstate);
+    }
+    if (g.thirdOfRest) {
+        text += " وثلث الباقي " + optionText(*g.thirdOfRest);
+    }
+    if (g.sixth) {
+        text += " والسدس " + optionText(*g.sixth);
+    }
+    text += "، فأخذ ";
+    switch (g.taken) {
+        case GrandfatherOptions::Option::Sharing:
+            text += "المقاسمة";
+            break;
+        case GrandfatherOptions::Option::ThirdOfEstate:
+            text += "ثلث التركة";
+            break;
+        case GrandfatherOptions::Option::ThirdOfRest:
+            text += "ثلث الباقي";
+            break;
+        case GrandfatherOptions::Option::Sixth:
+            text += "السدس";
+            break;
+    }
+    return text;
+}
+
+// A full or paternal sibling beside the grandfather under Zayd's method.
+std::string_view besideGrandfather(const Division& division, HeirKind kind,
+                                   const CaseInput& input) {
+    if (division.parts[kind] != 0) {
+        return "يقاسم الجد على مذهب زيد";
+    }
+    if (division.grandfather && division.grandfather->onlySixthLeft) {
+        return "لم يبق للإخوة شيء بعد سدس الجد (على مذهب زيد)";
+    }
+    const bool counted = (kind == PaternalBrother || kind == PaternalSister) &&
+                         (input.isPresent(FullBrother) || input.isPresent(FullSister));
+    if (!counted) {
+        return "لم يبق شيء بعد نصيب الجد (على مذهب زيد)";
+    }
+    return byPerson(input, kind,
+                    {"عُدّ على الجد ثم أخذ الأشقاء نصيبه (المعادّة)",
+                     "عُدّت على الجد ثم أخذ الأشقاء نصيبها (المعادّة)",
+                     "عُدّوا على الجد ثم أخذ الأشقاء نصيبهم (المعادّة)",
+                     "عُددن على الجد ثم أخذ الأشقاء نصيبهن (المعادّة)"});
+}
+
+Reason reasonFor(const CaseState& state, const CaseInput& input, const Division& division,
+                 HeirKind kind) {
+    const HeirResult& h = state.heir(kind);
+    Reason reason;
+    reason.school = h.bySchool;
+    reason.evidence = evidenceText(h.evidence);
+    if (h.blocked) {
+        reason.excludedBy = inOrder(activeExcluders(state, h.excludedBy));
+        reason.text = std::string(excludedWord(input, kind)) + " " +
+                      joinedNames(input, reason.excludedBy, "ب");
+    } else if (kind == Grandfather && division.grandfather) {
+        reason.text = grandfathersOptions(*division.grandfather);
+    } else if (h.withGrandfather) {
+        reason.text = besideGrandfather(division, kind, input);
+    } else if (h.nothingLeft && h.because.empty()) {
+        reason.text = "لم يبق له شيء بعد أصحاب الفروض";
+    } else {
+        reason.text = h.because;
+        reason.loweredBy = inOrder(activeLowerers(state, kind, h.loweredBy));
+        if (!reason.loweredBy.empty()) {
+            reason.text += " ";
+            reason.text += joinedNames(input, reason.loweredBy, "");
+        }
+        if (h.fixedShare != 0 && division.parts[kind] != 0 && !isSpouse(kind)) {
+            if (division.radd()) {
+                reason.text +=
+                    byPerson(input, kind,
+                             {"، ويُرد عليه ما فضل بقدر فرضه", "، ويُرد عليها ما فضل بقدر فرضها",
+                              "، ويُرد عليهم ما فضل بقدر فرضهم", "، ويُرد عليهن ما فضل بقدر فرضهن"});
+            } else if (division.awl()) {
+                reason.text += "، ونقص بالعول";
+            }
+        }
+    }
+    if (reason.school) {
+        reason.text += " — ";
+        reason.text += schoolRow(input.school).arabicName;
+    }
+    return reason;
+}
+
+// "للأم", "لابن الابن": the preposition joined to the name.
+std::string forHeir(std::string_view name) {
+    if (name.starts_with("ال")) {
+        name.remove_prefix(std::string_view("ا").size());
+    }
+    return "ل" + std::string(name);
+}
+
+std::string sharesText(const Fraction& shares, const NumberFormat& format) {
+    return cutText(shares, 3, format);
+}
+
+// The estate times a part, cut to the fils; an estate too long for exact arithmetic as a double.
+std::string amountText(const CaseInput& input, const Fraction& part, const NumberFormat& format) {
+    constexpr std::size_t exactDigits = 25;
+    if (input.estate.size() <= exactDigits) {
+        return cutText(Fraction(Whole(input.estate)) * part, 3, format);
+    }
+    return realText(estateValue(input.estate) * static_cast<double>(part.numerator()) /
+                        static_cast<double>(part.denominator()),
+                    format);
+}
+
+}  // namespace
+
+std::string_view heirName(const CaseInput& input, HeirKind kind) {
+    const HeirNames& names = heirNames[index(kind)];
+    return input.persons(kind) > 1 ? names.several : names.one;
+}
+
+PerHeir<std::optional<Reason>> composeReasons(const CaseState& state, const CaseInput& input,
+                                              const Division& division) {
+    PerHeir<std::optional<Reason>> reasons;
+    for (const HeirKind kind : allHeirKinds) {
+        if (input.isPresent(kind)) {
+            reasons[kind] = reasonFor(state, input, division, kind);
+        }
+    }
+    return reasons;
+}
+
+std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& input,
+                                      const Division& division, const Working& working,
+                                      const NumberFormat& format) {
+    std::vector<std::string> steps;
+    // 1. The fractions, and who takes the rest.
+    std::string fractions;
+    std::string residuaries;
+    for (const HeirKind kind : allHeirKinds) {
+        if (!input.isPresent(kind) || state.heir(kind).blocked) {
+            continue;
+        }
+        const HeirResult& h = state.heir(kind);
+        if (h.fixedShare != 0) {
+            fractions += fractions.empty() ? "" : "، ";
+            fractions += std::string(heirName(input, kind)) + " " + fractionText(h.fixedShare);
+        }
+        const bool sharesTheThird = state.sharedCase && (kind == FullBrother || kind == FullSister);
+        if ((h.fixedShare == 0 || h.fixedAndResiduary) && division.parts[kind] != 0 &&
+            !division.soleHeir && !sharesTheThird) {
+            residuaries += residuaries.empty() ? "" : " و";
+            residuaries += heirName(input, kind);
+        }
+    }
+    if (division.soleHeir) {
+        for (const HeirKind kind : allHeirKinds) {
+            if (division.parts[kind] != 0) {
+                steps.push_back("يرث " + std::string(heirName(input, kind)) + " كل التركة");
+            }
+        }
+    } else {
+        std::string first = fractions.empty() ? "لا فروض" : "الفروض: " + fractions;
+        if (!residuaries.empty()) {
+            first += "؛ والباقي تعصيباً أو مقاسمةً: " + residuaries;
+        }
+        steps.push_back(first);
+        // 2. The base.
+        steps.push_back("أصل المسألة " + wholeText(working.base) +
+                        "، المضاعف المشترك الأصغر لمقامات الفروض");
+        // 3. Each class's shares of the base, before any awl or return.
+        std::string shares = "السهام من الأصل: ";
+        bool firstClass = true;
+        for (const HeirKind kind : allHeirKinds) {
+            if (!input.isPresent(kind) || state.heir(kind).blocked) {
+                continue;
+            }
+            const Fraction ofBase = division.radd() && state.heir(kind).fixedShare != 0
+                                        ? state.heir(kind).fixedShare * Fraction(working.base)
+                                        : division.parts[kind] * Fraction(working.total);
+            shares += firstClass ? "" : "، ";
+            shares += std::string(heirName(input, kind)) + " " + sharesText(ofBase, format);
+            firstClass = false;
+        }
+        if (division.treasury != 0 && !division.radd()) {
+            shares +=
+                "، ولبيت المال " + sharesText(division.treasury * Fraction(working.total), format);
+        }
+        steps.push_back(shares);
+        // 4. The awl or the return.
+        if (division.awl()) {
+            steps.push_back("زادت السهام على الأصل فعالت المسألة إلى " + wholeText(working.total));
+        } else if (division.notice == Notice::Return) {
+            steps.push_back("لم يستغرق أصحاب الفروض التركة ولا عاصب، فرُدّت المسألة إلى " +
+                            wholeText(working.total) + "، مجموع سهامهم");
+        } else if (division.notice == Notice::ReturnCorrected) {
+            const HeirKind spouse = input.isPresent(Husband) ? Husband : Wife;
+            steps.push_back("أخذ " + std::string(heirName(input, spouse)) +
+                            " فرضه من مسألته، ورُدّ ما بقي على أصحاب الفروض بقدر فروضهم، فصحّت "
+                            "المسألة من " +
+                            wholeText(working.total));
+        }
+    }
+    // 5. The correction.
+    if (working.multiplier != 1) {
+        steps.push_back("التصحيح: " + wholeText(working.total) + " × " +
+                        wholeText(working.multiplier) + " = " + wholeText(working.corrected) +
+                        "، ليكون لكل وارث عدد صحيح من السهام");
+    }
+    // 6. Each person's shares and amount.
+    for (const HeirKind kind : allHeirKinds) {
+        if (!input.isPresent(kind) || division.parts[kind] == 0) {
+            continue;
+        }
+        std::string line =
+            input.persons(kind) > 1
+                ? std::string(heirNames[index(kind)].female ? "لكل واحدة من " : "لكل واحد من ") +
+                      std::string(heirName(input, kind))
+                : forHeir(heirName(input, kind));
+        line += " " + wholeText(working.perPersonShares[kind]) + " من " +
+                wholeText(working.corrected) + " = " +
+                amountText(input, working.perPerson[kind], format) + " دينار";
+        steps.push_back(line);
+    }
+    if (division.treasury != 0) {
+        steps.push_back("لبيت مال المسلمين " + wholeText(working.treasuryShares) + " من " +
+                        wholeText(working.corrected) + " = " +
+                        amountText(input, division.treasury, format) + " دينار");
+    }
+    return steps;
+}
+
+}  // namespace nasibar
