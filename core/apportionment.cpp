@@ -171,8 +171,19 @@ void returnSurplus(CaseState& state, Division& d) {
     }
     const Fraction sharersSum = sumOf(sharers);
     const Fraction spousePart = spouse ? d.parts[*spouse] : Fraction(0);
+    // The sharers' own problem: their shares of their common denominator, in lowest terms (a
+    // single class of sharers is a problem of 1).
     const Whole ownBase = commonDenominator(sharers);
-    const Whole sharersProblem = (sharersSum * Fraction(ownBase)).numerator();
+    Whole sharesSum{0};
+    Whole sharesGcd{0};
+    for (const Fraction& part : sharers) {
+        if (part != 0) {
+            const Whole shares = (part * Fraction(ownBase)).numerator();
+            sharesSum += shares;
+            sharesGcd = boost::integer::gcd(sharesGcd, shares);
+        }
+    }
+    const Whole sharersProblem = sharesSum / sharesGcd;
     for (const HeirKind kind : allHeirKinds) {
         if (!isSpouse(kind) && d.parts[kind] != 0) {
             d.parts[kind] = (Fraction(1) - spousePart) * d.parts[kind] / sharersSum;
@@ -180,7 +191,7 @@ void returnSurplus(CaseState& state, Division& d) {
         }
     }
     if (!spouse) {
-        d.total = (sharersSum * Fraction(d.base)).numerator();
+        d.total = sharersProblem;
         d.notice = Notice::Return;
         return;
     }
