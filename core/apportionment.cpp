@@ -207,7 +207,7 @@ void returnSurplus(CaseState& state, Division& d) {
 // A joint share, carried by one class's result, divided between the classes by heads: the
 // maternal brothers and sisters alike, the two grandmothers equally.
 void splitJointShares(const CaseState& state, const CaseInput& input, Division& d) {
-    if (state.maternalSiblingsShareThird) {
+    if (state.maternalSiblingsShareThird && !state.sharedCase) {
         const Fraction third = d.parts[MaternalBrother];
         const int brothers = input.persons(MaternalBrother);
         const int sisters = input.persons(MaternalSister);
@@ -301,9 +301,8 @@ Division divideEstate(CaseState& state, const CaseInput& input) {
     }
     if (state.sharedCase) {
         shareTheMaternalThird(input, d);
-    } else {
-        splitJointShares(state, input, d);
     }
+    splitJointShares(state, input, d);
     if (state.akdariyya || state.sharedCase) {
         // The science writes both as corrected: the akdariyya from 6, increased to 9, to 27; the
         // shared case from 6 to 18.
