@@ -41,6 +41,9 @@ class ExitWhenShown : public QObject {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nasibar"));
+    // The settings (the school last chosen) in the user's settings folder under the program's
+    // name: nasibar/nasibar.conf.
+    QApplication::setOrganizationName(QStringLiteral("nasibar"));
     QApplication::setApplicationVersion(QStringLiteral(NASIBAR_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("invalid.nasibar.nasibar"));

@@ -1,8 +1,11 @@
 // Renders the five windows, the entry and results windows of a husband and two full sisters with
-// an estate of 600, and the results window of a wife, two daughters, the father and the mother
-// (base 24, increased to 27), to PNG files in the folder named on the command line; and the
-// printed document of the first case as a PDF file there. Runs without a display on the offscreen
-// platform.
+// an estate of 600, the results window of a wife, two daughters, the father and the mother (base
+// 24, increased to 27), the results window of the mother and two daughters (the surplus returned),
+// and the entry and results windows of a case of the Maliki school (a wife, the mother, the
+// grandfather and two full brothers), to PNG files in the folder named on the command line; and
+// the printed documents of the first case and of the Maliki case as PDF files there. Runs without
+// a display on the offscreen platform. It starts with the school that its settings remember, and
+// leaves the Maliki school remembered: scripts/screenshots gives it settings of its own.
 //
 //   nasibar-screenshots FOLDER [SCALE]
 //
@@ -10,6 +13,7 @@
 // pixels, as a high-resolution screen shows them (the toolkit's QT_SCALE_FACTOR).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QPixmap>
@@ -37,6 +41,18 @@ class FailingSink final : public nasibar::ui::MessageSink {
     }
     bool failed = false;
 };
+
+bool saveDocument(const nasibar::ui::EntryWindow& entry, const nasibar::NumberFormat& format,
+                  const QDir& folder, const char* name) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    const nasibar::PrintedCase printed = nasibar::printedCase(entry.readCaseInput(), format);
+    if (!nasibar::document::writeCasePdf(printed, QDateTime::currentDateTime(), path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
 
 bool save(QWidget& window, const QDir& folder, const char* name) {
     const QString path = folder.filePath(QString::fromUtf8(name));
@@ -111,16 +127,7 @@ int main(int argc, char* argv[]) {
 
     // The document of the typical case, as the print button previews it; scripts/screenshots
     // turns its page into a picture.
-    {
-        const QString path = folder.filePath(QStringLiteral("document-typical-case.pdf"));
-        const nasibar::PrintedCase printed = nasibar::printedCase(entry.readCaseInput(), format);
-        if (!nasibar::document::writeCasePdf(printed, QDateTime::currentDateTime(), path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ok = false;
-        } else {
-            std::printf("%s\n", qPrintable(path));
-        }
-    }
+    ok = saveDocument(entry, format, folder, "document-typical-case.pdf") && ok;
 
     // A case whose awl box stands beside a base of two digits: a wife, two daughters, the father
     // and the mother (base 24, increased to 27).
@@ -135,6 +142,33 @@ int main(int argc, char* argv[]) {
     entry.button("Command1")->click();
     QApplication::processEvents();
     ok = save(program.resultsWindow(), folder, "form2-results-awl-case.png") && ok;
+
+    // The surplus returned: the mother and two daughters (base 6, returned to 5).
+    program.backFromResults();
+    entry.presenceControl(HeirKind::Mother)->click();
+    entry.presenceControl(HeirKind::Daughter)->click();
+    entry.countBox(HeirKind::Daughter)->setText(QStringLiteral("2"));
+    entry.estateBox()->setText(QStringLiteral("1000"));
+    entry.button("Command1")->click();
+    QApplication::processEvents();
+    ok = save(program.resultsWindow(), folder, "form2-results-return-case.png") && ok;
+
+    // The Maliki school: a wife, the mother, the grandfather and two full brothers, who share
+    // with him what the wife and the mother leave.
+    program.backFromResults();
+    entry.schoolChoice()->setCurrentIndex(static_cast<int>(nasibar::School::Maliki));
+    entry.presenceControl(HeirKind::Wife)->click();
+    entry.countBox(HeirKind::Wife)->setText(QStringLiteral("1"));
+    entry.presenceControl(HeirKind::Mother)->click();
+    entry.presenceControl(HeirKind::Grandfather)->click();
+    entry.presenceControl(HeirKind::FullBrother)->click();
+    entry.countBox(HeirKind::FullBrother)->setText(QStringLiteral("2"));
+    entry.estateBox()->setText(QStringLiteral("2400"));
+    ok = save(entry, folder, "form1-entry-maliki-case.png") && ok;
+    ok = saveDocument(entry, format, folder, "document-maliki-case.pdf") && ok;
+    entry.button("Command1")->click();
+    QApplication::processEvents();
+    ok = save(program.resultsWindow(), folder, "form2-results-maliki-case.png") && ok;
 
     nasibar::ui::installMessageSink(nullptr);
     return ok && !sink.failed ? 0 : 1;

@@ -186,8 +186,19 @@ void returnSurplus(CaseState& state, Division& d) {
     }
     const Fraction sharersSum = sumOf(sharers);
     const Fraction spousePart = spouse ? d.parts[*spouse] : Fraction(0);
+    // The sharers' own problem: their shares of their common denominator, in lowest terms (a
+    // single class of sharers is a problem of 1).
     const Whole ownBase = commonDenominator(sharers);
-    const Whole sharersProblem = (sharersSum * Fraction(ownBase)).numerator();
+    Whole sharesSum{0};
+    Whole sharesGcd{0};
+    for (const Fraction& part : sharers) {
+        if (part != 0) {
+            const Whole shares = (part * Fraction(ownBase)).numerator();
+            sharesSum += shares;
+            sharesGcd = boost::integer::gcd(sharesGcd, shares);
+        }
+    }
+    const Whole sharersProblem = sharesSum / sharesGcd;
     for (const HeirKind kind : allHeirKinds) {
         if (!isSpouse(kind) && d.parts[kind] != 0) {
             d.parts[kind] = (Fraction(1) - spousePart) * d.parts[kind] / sharersSum;
@@ -195,7 +206,7 @@ void returnSurplus(CaseState& state, Division& d) {
         }
     }
     if (!spouse) {
-        d.total = (sharersSum * Fraction(d.base)).numerator();
+        d.total = sharersProblem;
         d.notice = Notice::Return;
         return;
     }
@@ -211,7 +222,7 @@ void returnSurplus(CaseState& state, Division& d) {
 // A joint share, carried by one class's result, divided between the classes by heads: the
 // maternal brothers and sisters alike, the two grandmothers equally.
 void splitJointShares(const CaseState& state, const CaseInput& input, Division& d) {
-    if (state.maternalSiblingsShareThird) {
+    if (state.maternalSiblingsShareThird && !state.sharedCase) {
         const Fraction third = d.parts[MaternalBrother];
         const int brothers = input.persons(MaternalBrother);
         const int sisters = input.persons(MaternalSister);
@@ -305,9 +316,8 @@ Division divideEstate(CaseState& state, const CaseInput& input) {
     }
     if (state.sharedCase) {
         shareTheMaternalThird(input, d);
-    } else {
-        splitJointShares(state, input, d);
     }
+    splitJointShares(state, input, d);
     if (state.akdariyya || state.sharedCase) {
         // The science writes both as corrected: the akdariyya from 6, increased to 9, to 27; the
         // shared case from 6 to 18.

@@ -205,6 +205,10 @@ void writeCase(Writer& out, const PrintedCase& printed) {
     writeTitle(out, printed.caseTitle);
     const QTextCharFormat label = Writer::font(textFont, 11, true);
     const QTextCharFormat plain = Writer::font(textFont, 11);
+    // The school first: every figure below is its.
+    out.paragraph(out.block(right, 0, 0.5), plain);
+    out.text(qtext(printed.schoolLabel), label);
+    out.text(QChar(u' ') + qtext(printed.school), plain);
     out.paragraph(out.block(right, 0, 0.5), plain);
     out.text(qtext(printed.estateLabel), label);
     out.text(QChar(u' ') + qtext(printed.estate) + QChar(u' ') + qtext(printed.unit), plain);
@@ -239,12 +243,16 @@ void writeResults(Writer& out, const PrintedCase& printed) {
         // A line without numbers fills the verdict cell alone; its sentence names the heir.
         out.cell(*table, row, 2, qtext(line.verdict), plain, right);
         if (line.withNumbers) {
+            // The public treasury is no class of persons: its row has no count and no amount for
+            // each person.
+            const bool persons = line.kind.has_value();
             out.cell(*table, row, 0, qtext(line.heir), plain, right);
-            out.cell(*table, row, 1, qtext(line.count), plain, centre);
+            out.cell(*table, row, 1, persons ? qtext(line.count) : QString(), plain, centre);
             out.cell(*table, row, 3, qtext(line.shares), plain, centre);
             out.cell(*table, row, 4, qtext(line.percentage) + QChar(u'%'), plain, centre);
             out.cell(*table, row, 5, qtext(line.amount), plain, centre);
-            out.cell(*table, row, 6, qtext(line.amountPerPerson), plain, centre);
+            out.cell(*table, row, 6, persons ? qtext(line.amountPerPerson) : QString(), plain,
+                     centre);
         }
         ++row;
     }

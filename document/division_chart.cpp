@@ -5,6 +5,7 @@
 #include <QPen>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace nasibar::document {
 
@@ -19,6 +20,16 @@ constexpr std::array<QRgb, 8> partColours{
 
 QColor partColour(std::size_t index) {
     return QColor::fromRgba(partColours[index % partColours.size()]);
+}
+
+// What goes to the public treasury is no heir's: a neutral grey, apart from the heirs' colours.
+const QColor treasuryColour(0x8C, 0x8C, 0x8C);
+
+// The part of the line of no class, the public treasury's.
+bool isTreasury(const PrintedCase& printed, const ChartPart& part) {
+    return std::any_of(printed.lines.begin(), printed.lines.end(), [&](const PrintedLine& line) {
+        return !line.kind && line.heir == part.heir;
+    });
 }
 
 // Dark letters on a light part, white ones on a dark part.
@@ -96,11 +107,17 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
 
     // The parts from the right, in the report's order, each labelled inside when its name and
     // amount fit it, else its amount alone when that fits.
+    // The heirs' parts take the colours in turn; the treasury's its own.
+    std::vector<QColor> colours;
+    std::size_t heirs = 0;
+    for (const ChartPart& part : printed_.chart) {
+        colours.push_back(isTreasury(printed_, part) ? treasuryColour : partColour(heirs++));
+    }
     qreal x = right;
     for (std::size_t i = 0; i < printed_.chart.size(); ++i) {
         const ChartPart& part = printed_.chart[i];
         const QRectF box(x - along(part.value), barTop, along(part.value), barHeight);
-        const QColor colour = partColour(i);
+        const QColor& colour = colours[i];
         painter->fillRect(box, colour);
         painter->setPen(separator);
         painter->drawLine(QLineF(box.topLeft(), box.bottomLeft()));
@@ -159,7 +176,7 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
     };
     for (std::size_t i = 0; i < printed_.chart.size(); ++i) {
         const ChartPart& part = printed_.chart[i];
-        keyEntry(static_cast<int>(i), partColour(i),
+        keyEntry(static_cast<int>(i), colours[i],
                  qtext(part.heir) + QStringLiteral(": ") + qtext(part.amount) + QChar(u' ') +
                      qtext(printed_.unit) + QStringLiteral(" (") + qtext(part.percentage) +
                      QStringLiteral("%)"));

@@ -1,6 +1,7 @@
 // The picture of the division on the printed document: the estate as one bar from right to left,
-// one coloured part for each heir whose line has an amount, the estate's end marked on it, and a
-// key under it naming each part with its amount.
+// one coloured part for each heir whose line has an amount (and a grey one for the public
+// treasury's rest), the estate's end marked on it, and a key under it naming each part with its
+// amount.
 #pragma once
 
 #include <QObject>

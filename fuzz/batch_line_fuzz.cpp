@@ -1,10 +1,12 @@
-// Arbitrary bytes as the standard input of nasibar-report --batch: one or more case lines, split
-// into words, read, computed and written as JSON on a fresh record each. Whatever the bytes,
-// nothing may crash, leak or trip a sanitizer, and the batch's answers must be exactly those of
-// single commands: every line's words, split by the batch line's splitter, read as a command line
-// by the same reader, and the case computed and written as nasibar-report --json writes it (a
-// line that cannot be split or read answers with the error, and --batch, --help and --pdf are
-// refused).
+// Arbitrary bytes as the standard input of nasibar-report --batch --school SCHOOL: one or more
+// case lines, split into words, read, computed and written as JSON on a fresh record each. Whatever
+// the bytes, nothing may crash, leak or trip a sanitizer, and the batch's answers must be exactly
+// those of single commands: every line's words, split by the batch line's splitter, put after
+// "--school SCHOOL" (so that the line's own --school wins, as the last value of an option does),
+// read as a command line by the same reader, and the case computed and written as
+// nasibar-report --json writes it (a line that cannot be split or read answers with the error,
+// and --batch, --help and --pdf are refused). The batch's school is one of the four, taken from
+// the input's length, so that every input is fuzzed under one school and always the same one.
 // The bytes are given to the batch twice: all waiting at once, as a file, and a few at a time, as
 // a pipe. Each line's words, quoted again, must also split back into the same words.
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/school.h"
 #include "report/number_format.h"
 #include "tools/batch.h"
 #include "tools/case_output.h"
@@ -70,7 +73,7 @@ std::string commandAnswer(const std::vector<std::string>& words, const NumberFor
 }
 
 // The answer to one line, "\n" included; empty for a line without words.
-std::string singleAnswer(std::string_view line, const NumberFormat& format) {
+std::string singleAnswer(std::string_view line, const NumberFormat& format, School school) {
     const auto split = batchLineWords(textOfBytes(line));
     if (const auto* error = std::get_if<WordsError>(&split)) {
         return errorJson(error->message) + '\n';
@@ -86,12 +89,14 @@ std::string singleAnswer(std::string_view line, const NumberFormat& format) {
         printText("quoted again", quotedAgain(words));
         std::abort();
     }
-    return commandAnswer(words, format) + '\n';
+    std::vector<std::string> command{"--school", std::string(schoolRow(school).name)};
+    command.insert(command.end(), words.begin(), words.end());
+    return commandAnswer(command, format) + '\n';
 }
 
 // Every line of `input` answered as a single command: lines end at "\n", and one "\r" before it
 // goes.
-std::string singleAnswers(std::string_view input, const NumberFormat& format) {
+std::string singleAnswers(std::string_view input, const NumberFormat& format, School school) {
     std::string answers;
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
@@ -100,7 +105,7 @@ std::string singleAnswers(std::string_view input, const NumberFormat& format) {
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-        answers += singleAnswer(line, format);
+        answers += singleAnswer(line, format, school);
     }
     return answers;
 }
@@ -133,9 +138,9 @@ class TrickleSource : public std::streambuf {
     std::size_t next_ = 0;
 };
 
-std::string batchAnswers(std::istream& in, const NumberFormat& format) {
+std::string batchAnswers(std::istream& in, const NumberFormat& format, School school) {
     std::ostringstream out;
-    runBatch(in, out, format);
+    runBatch(in, out, format, school);
     return std::move(out).str();
 }
 
@@ -144,13 +149,14 @@ std::string batchAnswers(std::istream& in, const NumberFormat& format) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const NumberFormat format{"."};
-    const std::string expected = singleAnswers(input, format);
+    const School school = schoolCatalogue[size % schoolCatalogue.size()].school;
+    const std::string expected = singleAnswers(input, format, school);
 
     std::istringstream file{std::string(input)};
     TrickleSource pipeSource(input);
     std::istream pipe(&pipeSource);
     for (std::istream* in : {static_cast<std::istream*>(&file), &pipe}) {
-        const std::string answers = batchAnswers(*in, format);
+        const std::string answers = batchAnswers(*in, format, school);
         if (answers != expected) {
             printText(in == &file ? "the batch answered the whole input"
                                   : "the batch answered the input in pieces",

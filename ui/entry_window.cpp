@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -46,6 +49,18 @@ const std::array entryControls{
                {"Simplified Arabic", 8.25},
                noColour,
                systemHighlightText},
+    // The school, at the left end of the estate's line: a setting of every calculation, as the
+    // estate is of this one.
+    ControlRow{"Label3",
+               K::Label,
+               "المذهب",
+               3720,
+               240,
+               1335,
+               375,
+               {"Simplified Arabic", 12.75, true},
+               estateLabelBack},
+    ControlRow{"Combo1", K::ChoiceBox, "", 720, 240, 2895, 375, {"Tahoma", 9.75}},
     ControlRow{"Line1", K::Separator, "", 0, 840, 11880, 30},
     ControlRow{"Line2", K::Separator, "", 0, 6240, 11880, 30},
     ControlRow{"Command1", K::Button, "اضغط هنا عند انتهاء التعبئة", 6360, 6720, 2655, 375,
@@ -104,6 +119,21 @@ std::string textOf(const QString& text) {
     return text.toStdString();
 }
 
+// The school is remembered between runs in the program's settings, by the name nasibar-report
+// also spells it with ("maliki"). A first start, or a name the program does not know, gives the
+// Hanafi school.
+constexpr auto schoolSetting = "school";
+
+School rememberedSchool() {
+    const QSettings settings;
+    return schoolNamed(textOf(settings.value(schoolSetting).toString())).value_or(School::Hanafi);
+}
+
+void rememberSchool(School school) {
+    QSettings settings;
+    settings.setValue(schoolSetting, qtext(schoolRow(school).name));
+}
+
 }  // namespace
 
 EntryWindow::EntryWindow(ResultsWindow& results, NumberFormat format)
@@ -116,9 +146,30 @@ EntryWindow::EntryWindow(ResultsWindow& results, NumberFormat format)
     const std::array estate{AccessibleRow{"Text1", "مقدار التركة", "دينار"}};
     describe(estate);
     control<QLabel>("Label1")->setBuddy(estateBox_);
+    addSchoolChoice();
     addHeirControls();
     orderTabsByReading();
     focusOnShow = estateBox_;
+}
+
+void EntryWindow::addSchoolChoice() {
+    schoolChoice_ = control<QComboBox>("Combo1");
+    for (const SchoolRow& row : schoolCatalogue) {
+        schoolChoice_->addItem(qtext(row.arabicName));
+    }
+    schoolChoice_->setCurrentIndex(static_cast<int>(rememberedSchool()));
+    const std::array named{
+        AccessibleRow{"Combo1", "المذهب", "المذهب الفقهي الذي تُقسم التركة على أحكامه"}};
+    describe(named);
+    control<QLabel>("Label3")->setBuddy(schoolChoice_);
+    // Remembered as soon as it is chosen, so that a run that ends in any way keeps it.
+    connect(schoolChoice_, &QComboBox::currentIndexChanged, this,
+            [this] { rememberSchool(school()); });
+}
+
+School EntryWindow::school() const {
+    return schoolCatalogue[static_cast<std::size_t>(std::max(0, schoolChoice_->currentIndex()))]
+        .school;
 }
 
 void EntryWindow::addHeirControls() {
@@ -184,6 +235,7 @@ CaseInput EntryWindow::readCaseInput() const {
         }
     }
     input.estate = textOf(estateBox_->text());
+    input.school = school();
     return input;
 }
 
@@ -193,6 +245,7 @@ bool EntryWindow::calculate() {
         showMessage(*message);
         return false;
     }
+    results_.showSchool(input.school);
     results_.setPrintedCase(printedCase(input, format_));
     results_.showInPlaceOf(*this);
     hide();

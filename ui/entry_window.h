@@ -1,5 +1,6 @@
-// The entry window Form1: the estate box, the 21 presence controls and 15 count boxes made from
-// the heir catalogue, and the four buttons. It owns the program's one case record.
+// The entry window Form1: the estate box, the choice of the school, the 21 presence controls and
+// 15 count boxes made from the heir catalogue, and the four buttons. It owns the program's one
+// case record.
 #pragma once
 
 #include "calculation/calculation.h"
@@ -10,6 +11,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QComboBox;
 class QPushButton;
 
 namespace nasibar::ui {
@@ -30,12 +32,18 @@ class EntryWindow final : public Form {
     bool calculate();
 
     // The reset command: empties every box, unticks every class, clears both option buttons,
-    // empties the results window's three boxes and resets the case record.
+    // empties the results window's three boxes and resets the case record. The school stays as
+    // chosen: it is the user's, not the case's.
     void resetEntry();
+
+    // The school whose positions decide every calculation: the one last chosen, in this run or an
+    // earlier one (the program's settings remember it), the Hanafi school on a first start.
+    School school() const;
 
     QAbstractButton* presenceControl(HeirKind kind) const { return presence_[kind]; }
     EntryBox* countBox(HeirKind kind) const { return countBoxes_[kind]; }  // nullptr without one
     EntryBox* estateBox() const { return estateBox_; }                     // Text1
+    QComboBox* schoolChoice() const { return schoolChoice_; }              // Combo1
     QPushButton* button(std::string_view name) const;
 
     // The last calculation: its case record and division.
@@ -43,6 +51,7 @@ class EntryWindow final : public Form {
 
   private:
     void addHeirControls();
+    void addSchoolChoice();
 
     ResultsWindow& results_;
     NumberFormat format_;
@@ -50,6 +59,7 @@ class EntryWindow final : public Form {
     PerHeir<QAbstractButton*> presence_{};
     PerHeir<EntryBox*> countBoxes_{};
     EntryBox* estateBox_ = nullptr;
+    QComboBox* schoolChoice_ = nullptr;
     QButtonGroup* spouses_ = nullptr;
 };
 

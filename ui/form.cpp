@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -437,6 +438,14 @@ QWidget* Form::add(const ControlRow& row) {
             widget = box;
             break;
         }
+        case ControlKind::ChoiceBox: {
+            auto* box = new QComboBox(this);
+            box->setEditable(false);
+            setColours(*box, row, QPalette::Button, QPalette::ButtonText);
+            box->setAutoFillBackground(false);
+            widget = box;
+            break;
+        }
         case ControlKind::CheckBox:
         case ControlKind::OptionButton: {
             QAbstractButton* button = nullptr;
@@ -488,6 +497,19 @@ QWidget* Form::add(const ControlRow& row) {
                                   geometry.height() - clearBottom);
     }
     return widget;
+}
+
+void Form::setCaption(QLabel& label, const QString& caption) {
+    label.setText(caption);
+    const Qt::Alignment alignment = label.alignment();
+    const Align align = (alignment & Qt::AlignHCenter) != 0 ? Align::Centre
+                        : (alignment & Qt::AlignLeft) != 0  ? Align::Left
+                                                            : Align::Right;
+    const int over = overhang(label.font(), caption, align);
+    QMargins margins = label.contentsMargins();
+    margins.setLeft(align == Align::Left ? over : 0);
+    margins.setRight(align == Align::Right ? over : 0);
+    label.setContentsMargins(margins);
 }
 
 void Form::describe(std::span<const AccessibleRow> rows) {

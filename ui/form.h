@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+class QLabel;
 class QPainter;
 
 namespace nasibar::ui {
@@ -50,6 +51,7 @@ enum class ControlKind {
     TextBox,
     ReadOnlyTextBox,
     ReportBox,  // multi-line, read-only, both scroll bars
+    ChoiceBox,  // a drop-down list of fixed choices, filled by its window
     CheckBox,
     OptionButton,
     Picture,
@@ -105,6 +107,10 @@ class Form : public QWidget {
     void addAll(std::span<const ControlRow> controls);
 
     void describe(std::span<const AccessibleRow> rows);
+
+    // Gives a label made by `add` a new caption, with the room at the edge it is aligned to that
+    // the new caption's letters reach into.
+    static void setCaption(QLabel& label, const QString& caption);
 
     // Puts the controls that take the focus in reading order, for the Tab key: the lines of the
     // window from the top, and the controls of a line from the right.

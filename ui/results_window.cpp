@@ -20,6 +20,13 @@ constexpr FontStyle msSansSerif975{"MS Sans Serif", 9.75};
 constexpr FontStyle tahoma825{"Tahoma", 8.25};
 constexpr std::uint32_t paleCyan = 0x00FFFFC0;
 
+// The school, at the left end of the base's line: the base and the notice are the school's.
+constexpr std::string_view schoolLabel = "المذهب: ";
+
+QString schoolCaption(School school) {
+    return qtext(schoolLabel) + qtext(schoolRow(school).arabicName);
+}
+
 // The base box's part that the awl box leaves in sight, in twips.
 constexpr int baseInSight = 360;
 constexpr int awlBoxWidth = 2535 - baseInSight;
@@ -69,6 +76,10 @@ ResultsWindow::ResultsWindow() : Form(resultsForm, resultsControls) {
     awlBox_ = control<QLineEdit>("Text3");
     awlLabel_ = control<QLabel>("Label1");
     awlAsterisk_ = control<QLabel>("Label2");
+    // Named at first as on a first start; each calculation names its own.
+    const std::string firstCaption = schoolCaption(School::Hanafi).toStdString();
+    school_ = static_cast<QLabel*>(add(ControlRow{"Label10", K::Label, firstCaption, 1200, 1440,
+                                                  2895, 375, msSansSerif975, paleCyan}));
     awlLabel_->hide();
     awlAsterisk_->hide();
     describe(resultsBoxes);
@@ -108,6 +119,11 @@ void ResultsWindow::showReturnLabels() {
     awlLabel_->setText(qtext(notes::radd));
     awlLabel_->show();
     awlAsterisk_->show();
+}
+
+void ResultsWindow::showSchool(School school) {
+    setCaption(*school_, schoolCaption(school));
+    school_->setAccessibleName(school_->text());
 }
 
 ResultsWindow::~ResultsWindow() = default;

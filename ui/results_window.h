@@ -1,5 +1,5 @@
-// The results window Form2: the report box, the base box, the awl notice and its two labels. The
-// calculation writes into it as into any ResultsView.
+// The results window Form2: the report box, the base box, the awl notice and its two labels, and
+// the school. The calculation writes into it as into any ResultsView.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculation/printed_case.h"
+#include "core/school.h"
 #include "report/results_view.h"
 #include "ui/form.h"
 
@@ -29,6 +30,9 @@ class ResultsWindow final : public Form, public ResultsView {
     void setAwlBox(std::string_view text) override;
     void showAwlLabels() override;
     void showReturnLabels() override;
+
+    // Names the school whose positions decided the results shown: set by the calculate command.
+    void showSchool(School school);
 
     // The reset empties the report box, the awl box and the base box; the labels stay as they are.
     // Nothing is left to print then.
@@ -63,6 +67,7 @@ class ResultsWindow final : public Form, public ResultsView {
     QLineEdit* awlBox_;
     QLabel* awlLabel_;     // Label1
     QLabel* awlAsterisk_;  // Label2
+    QLabel* school_;       // Label10
 };
 
 }  // namespace nasibar::ui

@@ -2,7 +2,11 @@
 // nasibar-report, and what the program prints is compared, byte for byte, with the lines the file
 // holds under it. The form of the files is told at the top of classical_cases.txt.
 //
-//   nasibar_golden_tests PROGRAM FILE...
+//   nasibar_golden_tests PROGRAM [--school NAME] FILE... [--school NAME FILE...]...
+//
+// A file named after "--school NAME" holds the worked cases of that school: each of its cases runs
+// with "--school NAME" before its words, and none of them may name a school of its own. The files
+// named before any "--school" run under the program's default school.
 //
 // The program is only ever run as a subprocess, with the case's words as its arguments and the
 // C locale of UTF-8, so that the regional settings cannot change its decimal separator.
@@ -14,6 +18,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,8 +26,15 @@
 
 namespace {
 
-std::string program;             // nasibar-report
-std::vector<std::string> files;  // the files of golden cases
+// A file of golden cases, and the school its cases run under ("" for the program's default).
+struct GoldenFile {
+    std::string path;
+    std::string school;
+    bool operator==(const GoldenFile&) const = default;
+};
+
+std::string program;            // nasibar-report
+std::vector<GoldenFile> files;  // the files of golden cases
 
 // The mark written after a line that ends in a blank, so that an editor keeps the blank.
 constexpr char endMark = '|';
@@ -98,6 +110,30 @@ QStringList argumentsOf(std::string_view words) {
         start = end;
     }
     return arguments;
+}
+
+// The files of the command line after the program, each with the school of the last "--school"
+// before it; nullopt when a "--school" has no name after it or no file follows it.
+std::optional<std::vector<GoldenFile>> filesOf(const std::vector<std::string>& words) {
+    std::vector<GoldenFile> named;
+    std::string school;
+    bool fileSinceSchool = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--school") {
+            if (i + 1 == words.size()) {
+                return std::nullopt;
+            }
+            school = words[++i];
+            fileSinceSchool = false;
+        } else {
+            named.push_back({words[i], school});
+            fileSinceSchool = true;
+        }
+    }
+    if (!fileSinceSchool) {
+        return std::nullopt;
+    }
+    return named;
 }
 
 struct Printed {
@@ -212,16 +248,29 @@ std::string diff(const std::vector<std::string>& expected, const std::vector<std
     return text;
 }
 
-void checkCase(const std::string& file, const GoldenCase& golden) {
-    const Printed printed = runProgram(argumentsOf(golden.words));
-    const std::string where = "the case \"" + golden.words + "\"";
+void checkCase(const GoldenFile& file, const GoldenCase& golden) {
+    const char* path = file.path.c_str();
+    QStringList arguments = argumentsOf(golden.words);
+    std::string where = "the case \"" + golden.words + "\"";
+    if (!file.school.empty()) {
+        where += " under --school " + file.school;
+        if (arguments.contains(QStringLiteral("--school"))) {
+            ADD_FAILURE_AT(path, golden.line)
+                << where << ": the case names a school of its own, but its file's school is given"
+                << " on the command line";
+            return;
+        }
+        arguments.prepend(QString::fromStdString(file.school));
+        arguments.prepend(QStringLiteral("--school"));
+    }
+    const Printed printed = runProgram(arguments);
     if (!printed.finished) {
-        ADD_FAILURE_AT(file.c_str(), golden.line)
+        ADD_FAILURE_AT(path, golden.line)
             << where << ": nasibar-report (" << program << ") did not run to its end";
         return;
     }
     if (!printed.err.empty()) {
-        ADD_FAILURE_AT(file.c_str(), golden.line)
+        ADD_FAILURE_AT(path, golden.line)
             << where << ": nasibar-report refused the words (exit status " << printed.exitCode
             << "):\n"
             << printed.err;
@@ -233,7 +282,7 @@ void checkCase(const std::string& file, const GoldenCase& golden) {
         for (const std::string& line : linesOf(printed.out)) {
             lines += fileForm(line) + '\n';
         }
-        ADD_FAILURE_AT(file.c_str(), golden.line)
+        ADD_FAILURE_AT(path, golden.line)
             << where << ": nasibar-report printed other lines than the file holds.\n"
             << "The lines of the file (-) and those printed (+); a " << endMark
             << " marks the end of a line that ends in a blank:\n"
@@ -248,18 +297,18 @@ void checkCase(const std::string& file, const GoldenCase& golden) {
     }
     const bool failedCheck = !golden.lines.empty() && golden.lines.back().starts_with("message: ");
     EXPECT_EQ(printed.exitCode, failedCheck ? 1 : 0)
-        << file << ":" << golden.line << ": " << where << ": the exit status";
+        << file.path << ":" << golden.line << ": " << where << ": the exit status";
 }
 
 TEST(GoldenCases, NasibarReportPrintsExactlyTheLinesOfEachCase) {
     ASSERT_FALSE(files.empty()) << "no file of golden cases given";
-    for (const std::string& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        ASSERT_TRUE(in.good()) << "cannot read " << file;
+    for (const GoldenFile& file : files) {
+        std::ifstream in(file.path, std::ios::binary);
+        ASSERT_TRUE(in.good()) << "cannot read " << file.path;
         std::ostringstream text;
         text << in.rdbuf();
         const std::vector<GoldenCase> cases = readCases(text.str());
-        EXPECT_FALSE(cases.empty()) << file << " holds no case";
+        EXPECT_FALSE(cases.empty()) << file.path << " holds no case";
         for (const GoldenCase& golden : cases) {
             checkCase(file, golden);
         }
@@ -298,16 +347,28 @@ TEST(GoldenFileForm, BlanksAtTheEndsOfLinesAndTheMarks) {
               (QStringList{"--estate", "600", "Husband"}));
 }
 
+// The command line: each file runs under the school named last before it.
+TEST(GoldenFileForm, EachFileTakesTheSchoolNamedBeforeIt) {
+    using Files = std::vector<GoldenFile>;
+    EXPECT_EQ(
+        filesOf({"a.txt", "--school", "maliki", "b.txt", "c.txt", "--school", "hanbali", "d.txt"}),
+        (Files{{"a.txt", ""}, {"b.txt", "maliki"}, {"c.txt", "maliki"}, {"d.txt", "hanbali"}}));
+    EXPECT_EQ(filesOf({"a.txt", "--school"}), std::nullopt);
+    EXPECT_EQ(filesOf({"a.txt", "--school", "maliki"}), std::nullopt);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);  // QProcess wants one
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s NASIBAR_REPORT FILE...\n", argv[0]);
+    const std::optional<std::vector<GoldenFile>> named =
+        argc < 3 ? std::nullopt : filesOf(std::vector<std::string>(argv + 2, argv + argc));
+    if (!named || named->empty()) {
+        std::fprintf(stderr, "usage: %s NASIBAR_REPORT [--school NAME] FILE...\n", argv[0]);
         return 2;
     }
     program = argv[1];
-    files.assign(argv + 2, argv + argc);
+    files = *named;
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,14 @@
 // The batch mode in process: the splitting of a line into words, the answer to one line, the JSON
-// form, and the whole batch read from a stream, all at once or a few characters at a time.
+// form, the school of a line, and the whole batch read from a stream, all at once or a few
+// characters at a time.
 
 #include "tools/batch.h"
 
 #include <gtest/gtest.h>
 
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -13,7 +17,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/fraction.h"
 #include "core/heir_catalogue.h"
+#include "core/school.h"
 #include "tools/case_output.h"
 
 namespace {
@@ -110,12 +116,14 @@ TEST(BatchLineWords, UnclosedQuotes) {
     }
 }
 
-// The answer to a line, exactly as the program has always written it where the splitting has not
-// changed.
+// The answer to a line, the whole text: the errors of the splitting and of the words, and the
+// failed check of a line that reads.
 TEST(BatchLineAnswer, TrickyLines) {
     const std::string noEstate =
-        R"({"message":"أدخل مقدار التركة","report":"","base":"","awl":" ",)"
-        R"("awlLabelsVisible":false})";
+        R"({"message":"أدخل مقدار التركة","report":"","base":"","awl":false,)"
+        R"("awlLabelsVisible":false,"notice":" ","school":"hanafi","shares":{},"treasury":"0",)"
+        R"("radd":false})";
+    const std::string unknownSchool = " unknown school (one of hanafi, maliki, shafii, hanbali)";
     const std::vector<Split> cases{
         {"", ""},
         {" \t\v\f\r", ""},
@@ -151,6 +159,13 @@ TEST(BatchLineAnswer, TrickyLines) {
          R"j({"error":"the line ends inside double quotes (a closing \" is missing)"})j"},
         {"Father 'Son=2",
          R"j({"error":"the line ends inside single quotes (a closing ' is missing)"})j"},
+        // the school: a line's errors are those of the words (case_words_test.cpp)
+        {"Father --school", R"({"error":"Missing value after '--school'."})"},
+        {"--school Hanafi Father", R"({"error":"'--school Hanafi':)" + unknownSchool + R"("})"},
+        {"--school= Father", R"({"error":"'--school ':)" + unknownSchool + R"("})"},
+        {"--school maliki Father", R"({"message":"أدخل مقدار التركة","report":"","base":"",)"
+                                   R"("awl":false,"awlLabelsVisible":false,"notice":" ",)"
+                                   R"("school":"maliki","shares":{},"treasury":"0","radd":false})"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(batchLineAnswer(c.line), c.words) << c.line;
@@ -181,20 +196,40 @@ TEST(BatchLineAnswer, QuotedFormsOfOneCase) {
 
 // The library writes the whole object: the keys in their order, the line breaks and the
 // characters that JSON escapes escaped, other characters as they are (every text the program writes
-// is valid UTF-8: textOfBytes).
+// is valid UTF-8: textOfBytes); the shares of the present classes in the catalogue's order.
 TEST(JsonForms, KeysInOrderTextsAsTheyAre) {
     CaseOutcome outcome;
     outcome.results.report = "\r\nللزوج \"x\" \\ \t\x01\x1f\x7f";
     outcome.results.base = "6";
     outcome.results.awl = " وعالت إلى  7";
     outcome.results.awlLabelsVisible = true;
+    outcome.school = School::Maliki;
+    Calculation& calculation = outcome.calculation;
+    calculation.input.present[HeirKind::Husband] = true;
+    calculation.input.present[HeirKind::FullSister] = true;
+    calculation.input.present[HeirKind::PaternalBrother] = true;
+    calculation.division.parts[HeirKind::Husband] = Fraction(6, 14);
+    calculation.division.parts[HeirKind::FullSister] = Fraction(4, 7);
+    calculation.division.notice = Notice::Awl;
     EXPECT_EQ(outcomeJson(outcome),
               "{\"message\":null,\"report\":\"\\r\\nللزوج \\\"x\\\" \\\\ \\t\\u0001\\u001f\x7f\","
-              "\"base\":\"6\",\"awl\":\" وعالت إلى  7\",\"awlLabelsVisible\":true}");
+              "\"base\":\"6\",\"awl\":true,\"awlLabelsVisible\":true,"
+              "\"notice\":\" وعالت إلى  7\",\"school\":\"maliki\","
+              "\"shares\":{\"FullSister\":\"4/7\",\"PaternalBrother\":\"0\",\"Husband\":\"3/7\"},"
+              "\"treasury\":\"0\",\"radd\":false}");
 
-    EXPECT_EQ(
-        outcomeJson(CaseOutcome{"أدخل رقماً", {}}),
-        R"({"message":"أدخل رقماً","report":"","base":"","awl":" ","awlLabelsVisible":false})");
+    outcome.results.awl = " ورُدّت إلى  5";
+    calculation.division.notice = Notice::Return;
+    calculation.division.treasury = Fraction(1, 2);
+    EXPECT_NE(outcomeJson(outcome).find(R"("awl":false,)"), std::string::npos);
+    EXPECT_TRUE(outcomeJson(outcome).ends_with(R"("treasury":"1/2","radd":true})"));
+
+    CaseOutcome failed;
+    failed.message = "أدخل رقماً";
+    EXPECT_EQ(outcomeJson(failed),
+              R"({"message":"أدخل رقماً","report":"","base":"","awl":false,)"
+              R"("awlLabelsVisible":false,"notice":" ","school":"hanafi","shares":{},)"
+              R"("treasury":"0","radd":false})");
     EXPECT_EQ(errorJson("'a\"b': unknown heir class"), R"({"error":"'a\"b': unknown heir class"})");
 }
 
@@ -210,12 +245,207 @@ TEST(JsonForms, EveryCaseOnAFreshResultsWindow) {
 
     const std::string awlCase = batchLineAnswer("--estate 600 Husband FullSister=2");
     const std::string plainCase = batchLineAnswer("--estate 8000 Wife=1 Son=1");
-    EXPECT_NE(awlCase.find(R"("awlLabelsVisible":true)"), std::string::npos);
-    EXPECT_NE(plainCase.find(R"("awl":"","awlLabelsVisible":false)"), std::string::npos);
+    EXPECT_NE(awlCase.find(R"("awl":true,"awlLabelsVisible":true)"), std::string::npos);
+    EXPECT_NE(plainCase.find(R"("awl":false,"awlLabelsVisible":false,"notice":"")"),
+              std::string::npos);
     std::istringstream in("--estate 600 Husband FullSister=2\n--estate 8000 Wife=1 Son=1\n");
     std::ostringstream out;
     runBatch(in, out, NumberFormat{});
     EXPECT_EQ(out.str(), awlCase + "\n" + plainCase + "\n");
+}
+
+// A fraction as the JSON writes it: "p/q" or "p", digits only. A text that is not in lowest terms
+// (or not a fraction at all) fails the test and reads as -1.
+Fraction fractionOfText(const std::string& text) {
+    const auto wholeOf = [](std::string_view digits, Whole& value) {
+        value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            value = value * 10 + (c - '0');
+        }
+        return !digits.empty();
+    };
+    const std::size_t slash = text.find('/');
+    Whole numerator;
+    Whole denominator = 1;
+    if (!wholeOf(std::string_view(text).substr(0, slash), numerator) ||
+        (slash != std::string::npos &&
+         (!wholeOf(std::string_view(text).substr(slash + 1), denominator) || denominator == 0))) {
+        ADD_FAILURE() << "not a fraction: '" << text << "'";
+        return Fraction(-1);
+    }
+    const Fraction value(numerator, denominator);
+    if (fractionText(value) != text) {
+        ADD_FAILURE() << "'" << text << "' is not in lowest terms (" << fractionText(value) << ")";
+        return Fraction(-1);
+    }
+    return value;
+}
+
+boost::json::object answerObject(const std::string& line, School school = School::Hanafi) {
+    const std::string answer = batchLineAnswer(line, NumberFormat{}, school);
+    boost::json::error_code error;
+    boost::json::value value = boost::json::parse(answer, error);
+    if (error || !value.is_object()) {
+        ADD_FAILURE() << "not a JSON object: " << answer;
+        return {};
+    }
+    return std::move(value.as_object());
+}
+
+// Cases worked by hand: each class's exact part of the whole estate in lowest terms ("0" for a
+// class that gets nothing), the treasury's part, the flags and the notice.
+TEST(JsonForms, SharesOfCasesWorkedByHand) {
+    struct Worked {
+        std::string line;
+        std::string school;
+        std::string shares;  // as a JSON object
+        std::string treasury;
+        bool awl;
+        bool radd;
+        std::string notice;
+    };
+    const std::vector<Worked> cases{
+        // the fixed shares 3 + 2 + 3 increase the problem from 6 to 8
+        {"--estate 1000 Husband Mother FullSister=1", "hanafi",
+         R"({"Husband":"3/8","Mother":"1/4","FullSister":"3/8"})", "0", true, false,
+         " وعالت إلى  8"},
+        {"--estate 600 Husband FullSister=2", "hanafi", R"({"Husband":"3/7","FullSister":"4/7"})",
+         "0", true, false, " وعالت إلى  7"},
+        // the residuary's 2 of 6 is a third
+        {"--estate 600 Husband Father Mother", "hanafi",
+         R"({"Husband":"1/2","Mother":"1/6","Father":"1/3"})", "0", false, false, ""},
+        {"--estate 8000 Wife=1 Son=1", "hanafi", R"({"Wife":"1/8","Son":"7/8"})", "0", false, false,
+         ""},
+        // the return: 1 to 4 of 5; beside the wife's eighth, the other seven eighths 1 to 4 of 40
+        {"--estate 1000 Mother Daughter=2", "hanafi", R"({"Mother":"1/5","Daughter":"4/5"})", "0",
+         false, true, " ورُدّت إلى  5"},
+        {"--estate 1000 Wife=1 Mother Daughter=2", "hanafi",
+         R"({"Wife":"1/8","Mother":"7/40","Daughter":"7/10"})", "0", false, true,
+         " ورُدّت فصحّت من  40"},
+        // a spouse alone keeps the spouse's share and the rest goes to the treasury
+        {"--estate 1000 Wife=2", "hanafi", R"({"Wife":"1/4"})", "3/4", false, false, ""},
+        {"--estate 1000 Husband --school maliki", "maliki", R"({"Husband":"1/2"})", "1/2", false,
+         false, ""},
+        // the grandfather beside a brother: he excludes him, or they share by halves
+        {"--estate 1200 Grandfather FullBrother=1", "hanafi",
+         R"({"Grandfather":"1","FullBrother":"0"})", "0", false, false, ""},
+        {"--school maliki --estate 1200 Grandfather FullBrother=1", "maliki",
+         R"({"Grandfather":"1/2","FullBrother":"1/2"})", "0", false, false, ""},
+        // the shared case: 9, 3, then 2 for each of the three siblings, of 18
+        {"--school shafii --estate 1800 Husband Mother MaternalBrother=2 FullBrother=1", "shafii",
+         R"({"Husband":"1/2","Mother":"1/6","MaternalBrother":"2/9","FullBrother":"1/9"})", "0",
+         false, false, " وصحّت من  18"},
+        {"--estate 1800 Husband Mother MaternalBrother=2 FullBrother=1", "hanafi",
+         R"({"Husband":"1/2","Mother":"1/6","MaternalBrother":"1/3","FullBrother":"0"})", "0",
+         false, false, ""},
+        // the akdariyya: 9, 6, 8 and 4 of 27
+        {"--school hanbali --estate 2700 Husband Mother Grandfather FullSister=1", "hanbali",
+         R"({"Husband":"1/3","Mother":"2/9","Grandfather":"8/27","FullSister":"4/27"})", "0", true,
+         false, " وعالت إلى  9 وصحّت من  27"},
+        // the father's mother beside the father
+        {"--school hanbali --estate 600 Father PaternalGrandmother", "hanbali",
+         R"({"Father":"5/6","PaternalGrandmother":"1/6"})", "0", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const boost::json::object answer = answerObject(c.line);
+        ASSERT_TRUE(answer.contains("shares")) << boost::json::serialize(answer);
+        EXPECT_TRUE(answer.at("message").is_null());
+        EXPECT_EQ(answer.at("school"), c.school.c_str());
+        EXPECT_EQ(answer.at("shares"), boost::json::parse(c.shares));  // in any order
+        EXPECT_EQ(answer.at("treasury"), c.treasury.c_str());
+        EXPECT_EQ(answer.at("awl"), c.awl);
+        EXPECT_EQ(answer.at("radd"), c.radd);
+        EXPECT_EQ(answer.at("notice"), c.notice.c_str());
+    }
+}
+
+// A line under every school, sound cases of every sort: the present classes and only they have a
+// part, in the catalogue's order and in lowest terms, and the parts and the treasury add up to
+// exactly the whole estate. The flags agree with the notice, and the treasury takes no part of a
+// return.
+TEST(JsonForms, SharesAndTreasuryAddUpToTheWholeUnderEverySchool) {
+    std::vector<std::string> lines{
+        "--estate 1000 Husband Mother FullSister=1",
+        "--estate 1000 Wife=1 Mother Daughter=2",
+        "--estate 1000 Husband",
+        "--estate 2700 Husband Mother Grandfather FullSister=1",
+        "--estate 1800 Husband Mother MaternalBrother=2 FullBrother=3 FullSister=2",
+        "--estate 1200 Husband Mother Grandfather MaternalSister=2 PaternalBrother=2",
+        "--estate 600 Father PaternalGrandmother MaternalGrandmother",
+        "--estate 900 Grandfather FullSister=1 PaternalBrother=1 PaternalSister=2",
+    };
+    std::mt19937 random(14);
+    while (lines.size() < 400) {
+        std::string line = "--estate 1000";
+        bool spouse = false;
+        for (const auto& row : heirCatalogue) {
+            const bool isSpouse = row.kind == HeirKind::Husband || row.kind == HeirKind::Wife;
+            if (random() % 4 != 0 || (isSpouse && spouse)) {
+                continue;
+            }
+            spouse = spouse || isSpouse;
+            line += " " + std::string(row.name);
+            if (row.hasCountBox()) {
+                line += "=" + std::to_string(1 + random() % (row.kind == HeirKind::Wife ? 4 : 5));
+            }
+        }
+        if (line.size() > 13) {
+            lines.push_back(line);
+        }
+    }
+    for (const SchoolRow& school : schoolCatalogue) {
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(std::string(school.name) + ": " + line);
+            const boost::json::object answer = answerObject(line, school.school);
+            ASSERT_TRUE(answer.contains("shares") && answer.at("message").is_null())
+                << boost::json::serialize(answer);
+            ASSERT_EQ(answer.at("school"), school.name.data());
+            std::string present;  // the classes the line names, in the catalogue's order
+            for (const auto& row : heirCatalogue) {
+                const std::string word = " " + std::string(row.name);
+                if ((line + " ").find(word + " ") != std::string::npos ||
+                    line.find(word + "=") != std::string::npos) {
+                    present += std::string(row.name) + " ";
+                }
+            }
+            std::string named;
+            Fraction sum = fractionOfText(answer.at("treasury").as_string().c_str());
+            for (const auto& share : answer.at("shares").as_object()) {
+                named += std::string(share.key()) + " ";
+                sum += fractionOfText(share.value().as_string().c_str());
+            }
+            EXPECT_EQ(named, present);
+            EXPECT_EQ(sum, Fraction(1));
+            const std::string_view notice = answer.at("notice").as_string();
+            EXPECT_EQ(answer.at("awl").as_bool(), notice.find("عالت") != notice.npos);
+            EXPECT_EQ(answer.at("radd").as_bool(), notice.find("رُدّت") != notice.npos);
+            EXPECT_TRUE(!answer.at("radd").as_bool() || answer.at("treasury") == "0");
+        }
+    }
+}
+
+// A line's own --school decides; without one, the school the batch was started with does.
+TEST(BatchLineAnswer, SchoolOfTheLineOverridesTheBatchs) {
+    const std::string line = "--estate 1200 Grandfather FullBrother=1";
+    for (const SchoolRow& school : schoolCatalogue) {
+        SCOPED_TRACE(school.name);
+        const std::string named = "--school " + std::string(school.name) + " " + line;
+        const std::string answer = batchLineAnswer(line, NumberFormat{}, school.school);
+        EXPECT_NE(answer.find("\"school\":\"" + std::string(school.name) + "\""),
+                  std::string::npos);
+        EXPECT_EQ(answer, batchLineAnswer(named));
+        for (const SchoolRow& other : schoolCatalogue) {
+            EXPECT_EQ(batchLineAnswer(named, NumberFormat{}, other.school), answer) << other.name;
+        }
+        EXPECT_EQ(batchLineAnswer(line + " --school=hanbali --school " + std::string(school.name)),
+                  answer);
+    }
+    EXPECT_EQ(batchLineAnswer(line), batchLineAnswer("--school hanafi " + line));
+    EXPECT_NE(batchLineAnswer(line), batchLineAnswer("--school maliki " + line));
 }
 
 // The words of the batch lines, sound and broken, and the blanks between them.

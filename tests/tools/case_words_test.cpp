@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/heir_catalogue.h"
+#include "core/school.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ using namespace nasibar;
 using namespace nasibar::tools;
 
 // What a request holds, in one line: the present classes with their counts and the counts of
-// absent classes in catalogue order, the estate, the separator and the flags; or the error.
+// absent classes in catalogue order, the estate, the separator, the school and the flags; or the
+// error.
 std::string described(const std::vector<std::string>& words) {
     const auto read = readCaseWords(words);
     if (const auto* error = std::get_if<WordsError>(&read)) {
@@ -42,6 +44,12 @@ std::string described(const std::vector<std::string>& words) {
     }
     if (request.decimalSeparator) {
         add("separator:" + *request.decimalSeparator);
+    }
+    if (request.school) {
+        add("school:" + std::string(schoolRow(*request.school).name));
+    }
+    if (request.input.school != request.school.value_or(School::Hanafi)) {
+        add("a school in the input that was not asked for");
     }
     if (request.json) {
         add("json");
@@ -88,6 +96,10 @@ TEST(CaseWords, OptionForms) {
         {{"--decimal-separator=\xd9\xab"}, "separator:\xd9\xab"},
         {{"--decimal-separator", "\xf0\x9f\x98\x80"}, "separator:\xf0\x9f\x98\x80"},
         {{"--decimal-separator", ",,", "--decimal-separator", "."}, "separator:."},
+        {{"--school", "maliki", "Father"}, "Father school:maliki"},
+        {{"Father", "--school=hanafi"}, "Father school:hanafi"},
+        {{"--school=hanbali", "--school", "shafii"}, "school:shafii"},
+        {{"--school", "bogus", "--school=maliki"}, "school:maliki"},
         {{"--json", "--batch", "--help", "--json"}, "json batch help"},
         // after "--" every word is positional
         {{"--", "Father", "Son=2"}, "Father Son=2"},
@@ -102,6 +114,7 @@ TEST(CaseWords, OptionErrors) {
         {{"--estate"}, "error: Missing value after '--estate'."},
         {{"Father", "--count"}, "error: Missing value after '--count'."},
         {{"--decimal-separator"}, "error: Missing value after '--decimal-separator'."},
+        {{"Father", "--school"}, "error: Missing value after '--school'."},
         {{"--json=1"}, "error: Unexpected value after '--json'."},
         {{"--json="}, "error: Unexpected value after '--json'."},
         {{"--batch=x=y"}, "error: Unexpected value after '--batch'."},
@@ -125,6 +138,7 @@ TEST(CaseWords, OptionErrors) {
 }
 
 TEST(CaseWords, ValueAndClassErrors) {
+    const std::string unknownSchool = "unknown school (one of hanafi, maliki, shafii, hanbali)";
     expectAll({
         {{"--decimal-separator", ",,", "Father"},
          "error: '--decimal-separator ,,': the separator must be one character"},
@@ -137,6 +151,13 @@ TEST(CaseWords, ValueAndClassErrors) {
         {{"Cousin", "--decimal-separator", ",,"},
          "error: '--decimal-separator ,,': the separator must be one character"},
         {{"Cousin", "--count", "Son"}, "error: '--count Son': expected KIND=TEXT"},
+        // the school after the separator, before --count and the classes; its name as it is spelt
+        {{"--school", "Maliki"}, "error: '--school Maliki': " + unknownSchool},
+        {{"--school", "--json"}, "error: '--school --json': " + unknownSchool},
+        {{"--school="}, "error: '--school ': " + unknownSchool},
+        {{"--school", "x", "--decimal-separator", ",,"},
+         "error: '--decimal-separator ,,': the separator must be one character"},
+        {{"Cousin", "--count", "Son", "--school", "x"}, "error: '--school x': " + unknownSchool},
         {{"--count=Son"}, "error: '--count Son': expected KIND=TEXT"},
         {{"--count", "Uncle=1"}, "error: '--count Uncle=1': unknown heir class"},
         {{"--count", "Father=1"}, "error: '--count Father=1': Father has no count box"},
@@ -169,7 +190,8 @@ TEST(CaseWords, CaseWordsAreTheClassesTheEstateAndTheCounts) {
     const auto hasCaseWords = [](const std::vector<std::string>& words) {
         return std::get<CaseRequest>(readCaseWords(words)).hasCaseWords;
     };
-    EXPECT_FALSE(hasCaseWords({"--batch", "--json", "--decimal-separator", ","}));
+    EXPECT_FALSE(
+        hasCaseWords({"--batch", "--json", "--decimal-separator", ",", "--school", "maliki"}));
     EXPECT_TRUE(hasCaseWords({"--batch", "--estate="}));
     EXPECT_TRUE(hasCaseWords({"--batch", "--count", "Son=1"}));
     EXPECT_TRUE(hasCaseWords({"--batch", "Father"}));

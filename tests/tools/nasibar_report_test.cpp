@@ -1,5 +1,6 @@
 // nasibar-report as its callers see it: the argument forms, the errors and their exit status, the
-// JSON and readable output, the failed check, the batch mode and the decimal separator.
+// JSON and readable output, the failed check, the batch mode, the school and the decimal
+// separator.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,7 +85,14 @@ std::vector<std::string> keys(const Json& object) {
     return names;
 }
 
-const std::vector<std::string> outcomeKeys{"message", "report", "base", "awl", "awlLabelsVisible"};
+const std::vector<std::string> outcomeKeys{"message",          "report", "base",   "awl",
+                                           "awlLabelsVisible", "notice", "school", "shares",
+                                           "treasury",         "radd"};
+
+// The shares object, its keys in any order.
+nlohmann::json sharesOf(const Json& object) {
+    return nlohmann::json::parse(object["shares"].dump());
+}
 
 // A husband and two full sisters, estate 600: the awl case of the typical example, every share
 // its part of the increased total of 7.
@@ -105,8 +114,13 @@ void expectTypical(const Json& object, const std::string& separator = ".") {
     EXPECT_TRUE(object["message"].is_null());
     EXPECT_EQ(object["report"], typicalReport(separator));
     EXPECT_EQ(object["base"], "6");
-    EXPECT_EQ(object["awl"], typicalAwl);
+    EXPECT_EQ(object["awl"], true);
     EXPECT_EQ(object["awlLabelsVisible"], true);
+    EXPECT_EQ(object["notice"], typicalAwl);
+    EXPECT_EQ(object["school"], "hanafi");
+    EXPECT_EQ(sharesOf(object), nlohmann::json::parse(R"({"Husband":"3/7","FullSister":"4/7"})"));
+    EXPECT_EQ(object["treasury"], "0");
+    EXPECT_EQ(object["radd"], false);
 }
 
 // What a freshly started program shows after the check that failed with `message`.
@@ -115,8 +129,13 @@ void expectFailedCheck(const Json& object, const std::string& message) {
     EXPECT_EQ(object["message"], message);
     EXPECT_EQ(object["report"], "");
     EXPECT_EQ(object["base"], "");
-    EXPECT_EQ(object["awl"], " ");
+    EXPECT_EQ(object["awl"], false);
     EXPECT_EQ(object["awlLabelsVisible"], false);
+    EXPECT_EQ(object["notice"], " ");
+    EXPECT_EQ(object["school"], "hanafi");
+    EXPECT_EQ(object["shares"], Json::object());
+    EXPECT_EQ(object["treasury"], "0");
+    EXPECT_EQ(object["radd"], false);
 }
 
 TEST(NasibarReport, TypicalCaseAsJson) {
@@ -129,7 +148,10 @@ TEST(NasibarReport, TypicalCaseAsJson) {
     const Json object = Json::parse(r.out);
     expectTypical(object);
     EXPECT_TRUE(object["report"].is_string() && object["base"].is_string() &&
-                object["awl"].is_string() && object["awlLabelsVisible"].is_boolean());
+                object["awl"].is_boolean() && object["awlLabelsVisible"].is_boolean() &&
+                object["notice"].is_string() && object["school"].is_string() &&
+                object["shares"].is_object() && object["treasury"].is_string() &&
+                object["radd"].is_boolean());
 }
 
 TEST(NasibarReport, TypicalCaseReadable) {
@@ -138,6 +160,19 @@ TEST(NasibarReport, TypicalCaseReadable) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, husbandLine() + "\n" + sistersLine(".") + "\nbase: 6\nawl: " + typicalAwl +
                          "\nawl labels: shown\n");
+}
+
+// The return of a surplus in the readable form: its notice in the awl box's line, and the shares
+// of the corrected total.
+TEST(NasibarReport, ReturnReadable) {
+    const Finished r = run(words({"--estate", "1000", "Wife=1", "Mother", "Daughter=2"}));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "للزوجة: الثمن فرضاً ---> ( 5)أسهم ---> 12.5% بالمائة--->125دينار\n"
+              "للأم: السدس فرضاً ورداً ---> ( 7)أسهم ---> 17.5% بالمائة--->175دينار\n"
+              "للبنات: الثلثان فرضاً ورداً ---> ( 28)أسهم ---> 70% بالمائة--->700دينار\n"
+              "base: 24\nawl:  ورُدّت فصحّت من  40\nawl labels: hidden\n");
 }
 
 // Every form of the words that gives the typical case.
@@ -275,8 +310,9 @@ TEST(NasibarReport, Batch) {
     EXPECT_TRUE(objects[1]["report"].get<std::string>().starts_with("\r\n"));
     EXPECT_EQ(objects[1]["report"].get<std::string>().find(husbandLine()), std::string::npos);
     EXPECT_EQ(objects[1]["base"], "8");
-    EXPECT_EQ(objects[1]["awl"], "");
+    EXPECT_EQ(objects[1]["awl"], false);
     EXPECT_EQ(objects[1]["awlLabelsVisible"], false);
+    EXPECT_EQ(objects[1]["notice"], "");
 
     for (std::size_t i : {2u, 5u, 8u}) {
         SCOPED_TRACE(out[i]);
@@ -323,6 +359,99 @@ TEST(NasibarReport, BatchAnswersEachLineAsItComes) {
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// --school NAME, in either form, decides the positions where the schools differ and names the
+// school in the JSON; without it the school is hanafi. The grandfather beside a full brother: the
+// Hanafi school lets him exclude the brother, the other three share by halves.
+TEST(NasibarReport, SchoolOption) {
+    const QStringList grandfather =
+        words({"--json", "--estate", "1200", "Grandfather", "FullBrother=1"});
+    const Finished plain = run(grandfather);
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(Json::parse(plain.out)["school"], "hanafi");
+    for (const char* school : {"hanafi", "maliki", "shafii", "hanbali"}) {
+        SCOPED_TRACE(school);
+        const QString name = QString::fromLatin1(school);
+        const Finished r = run(grandfather + QStringList{QStringLiteral("--school"), name});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        const Json object = Json::parse(r.out);
+        EXPECT_EQ(keys(object), outcomeKeys);
+        EXPECT_EQ(object["school"], school);
+        EXPECT_EQ(sharesOf(object),
+                  nlohmann::json::parse(std::string_view(school) == "hanafi"
+                                            ? R"({"Grandfather":"1","FullBrother":"0"})"
+                                            : R"({"Grandfather":"1/2","FullBrother":"1/2"})"));
+        EXPECT_EQ(run(QStringList{"--school=" + name} + grandfather).out, r.out);
+        if (name == u"hanafi") {
+            EXPECT_EQ(r.out, plain.out);
+        }
+    }
+}
+
+// A school the program does not know, or none after --school: the exact message, status 2.
+TEST(NasibarReport, MalformedSchool) {
+    const std::string unknown = "': unknown school (one of hanafi, maliki, shafii, hanbali)\n";
+    struct Case {
+        QStringList words;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {words({"--estate", "600", "Father", "--school", "Hanafi"}),
+         "nasibar-report: '--school Hanafi" + unknown},
+        {words({"--school", "hanafiyya", "--json", "Father"}),
+         "nasibar-report: '--school hanafiyya" + unknown},
+        {words({"--school=", "Father"}), "nasibar-report: '--school " + unknown},
+        {words({"--school", "", "Father"}), "nasibar-report: '--school " + unknown},
+        {words({"--batch", "--school", "bogus"}), "nasibar-report: '--school bogus" + unknown},
+        {words({"Father", "--school"}), "nasibar-report: Missing value after '--school'.\n"},
+        {words({"--batch", "--school"}), "nasibar-report: Missing value after '--school'.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.join(u' ').toStdString());
+        const Finished r = run(c.words);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// The batch's --school is the school of every line that names none; a line's own --school wins.
+TEST(NasibarReport, BatchTakesTheSchoolOfItsCommandLine) {
+    const std::string input =
+        "--estate 1200 Grandfather FullBrother=1\n"
+        "--school hanafi --estate 1200 Grandfather FullBrother=1\n"
+        "--estate 1800 Husband Mother MaternalBrother=2 FullBrother=1 --school=shafii\n"
+        "--estate 1800 Husband Mother MaternalBrother=2 FullBrother=1\n"
+        "--school bogus Father\n";
+    for (const char* school : {"", "hanbali"}) {
+        SCOPED_TRACE(school);
+        QStringList arguments = words({"--batch"});
+        if (*school != '\0') {
+            arguments += words({"--school", school});
+        }
+        const Finished r = run(arguments, input);
+        EXPECT_EQ(r.exitCode, 0);
+        const auto out = lines(r.out);
+        ASSERT_EQ(out.size(), 5u) << r.out;
+        const std::string batchSchool = *school != '\0' ? school : "hanafi";
+        const Json first = Json::parse(out[0]);
+        const Json second = Json::parse(out[1]);
+        const Json third = Json::parse(out[2]);
+        const Json fourth = Json::parse(out[3]);
+        EXPECT_EQ(first["school"], batchSchool);
+        EXPECT_EQ(sharesOf(first)["FullBrother"], batchSchool == "hanafi" ? "0" : "1/2");
+        EXPECT_EQ(second["school"], "hanafi");
+        EXPECT_EQ(sharesOf(second)["FullBrother"], "0");
+        EXPECT_EQ(third["school"], "shafii");
+        EXPECT_EQ(sharesOf(third)["FullBrother"], "1/9");
+        EXPECT_EQ(third["notice"], " وصحّت من  18");
+        EXPECT_EQ(fourth["school"], batchSchool);
+        EXPECT_EQ(sharesOf(fourth)["FullBrother"], "0");  // neither Hanafi nor Hanbali shares
+        EXPECT_EQ(out[4], R"j({"error":"'--school bogus': unknown school )j"
+                          R"j((one of hanafi, maliki, shafii, hanbali)"})j");
+    }
 }
 
 TEST(NasibarReport, DecimalSeparatorOption) {

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +68,9 @@ QAccessible::Role expectedRole(QWidget* control) {
     }
     if (qobject_cast<QRadioButton*>(control) != nullptr) {
         return QAccessible::RadioButton;
+    }
+    if (qobject_cast<QComboBox*>(control) != nullptr) {
+        return QAccessible::ComboBox;
     }
     if (qobject_cast<QLineEdit*>(control) != nullptr ||
         qobject_cast<QPlainTextEdit*>(control) != nullptr) {
@@ -248,6 +253,64 @@ class AccessibilityTest : public QObject {
                                 .arg(2 * margin + widest)));
     }
 
+    // The checks of captionsFit on every window as it stands.
+    void captionsFitTheirControls() {
+        for (Form* window : allWindows(*program_)) {
+            const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+            QCOMPARE(window->devicePixelRatioF(), scale.toDouble());
+            for (QWidget* control : controlsOf(*window)) {
+                const QString name = window->objectName() + "/" + control->objectName();
+                if (auto* box = qobject_cast<QLineEdit*>(control)) {
+                    QStyleOptionFrame option;
+                    option.initFrom(box);
+                    const QRect text =
+                        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+                    QVERIFY2(QFontMetricsF(box->font()).height() <= text.height(),
+                             qPrintable(name + " is too low for its font"));
+                    continue;
+                }
+                if (auto* choice = qobject_cast<QComboBox*>(control)) {
+                    QStyleOptionComboBox option;
+                    option.initFrom(choice);
+                    const QRect field = choice->style()->subControlRect(
+                        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice);
+                    const QFontMetricsF metrics(choice->font());
+                    QVERIFY2(metrics.height() <= field.height(),
+                             qPrintable(name + " is too low for its font"));
+                    QVERIFY(choice->count() > 0);
+                    for (int item = 0; item < choice->count(); ++item) {
+                        const QString text = choice->itemText(item);
+                        QVERIFY2(metrics.horizontalAdvance(text) <= field.width(),
+                                 qPrintable(name + ": " + text + " is too wide"));
+                    }
+                    continue;
+                }
+                const auto caption = captionOf(control);
+                if (!caption || caption->text.trimmed().isEmpty()) {
+                    continue;
+                }
+                const QRectF ink = inkOf(*caption, control->font(), control->layoutDirection());
+                // Half a pixel for the rounding of the glyphs' outlines.
+                const QRectF bounds = caption->bounds.adjusted(-0.5, -0.5, 0.5, 0.5);
+                QVERIFY2(bounds.contains(ink), qPrintable(QString("%1 at %2: caption %3 in %4")
+                                                              .arg(name, scale, describeRect(ink),
+                                                                   describeRect(caption->bounds))));
+                if (qobject_cast<QLabel*>(control) == nullptr) {
+                    continue;
+                }
+                // A label's letters fall on no picture, box or button of its window.
+                const QRectF placed = ink.translated(control->pos());
+                for (QWidget* other : controlsOf(*window)) {
+                    QVERIFY2(qobject_cast<QLabel*>(other) != nullptr ||
+                                 !placed.intersects(QRectF(other->geometry())),
+                             qPrintable(
+                                 QString("%1 at %2: caption %3 falls on %4")
+                                     .arg(name, scale, describeRect(placed), other->objectName())));
+                }
+            }
+        }
+    }
+
   private slots:
     void initTestCase() { prepareApplication(); }
 
@@ -325,6 +388,10 @@ class AccessibilityTest : public QObject {
                                                    << "Label2"
                                                    << "دينار"
                                                    << "";
+        QTest::newRow("school's label") << "E"
+                                        << "Label3"
+                                        << "المذهب"
+                                        << "";
         QTest::newRow("husband") << "E"
                                  << "Option1"
                                  << "زوج"
@@ -365,6 +432,10 @@ class AccessibilityTest : public QObject {
                                  << "Text3"
                                  << "العول"
                                  << "";
+        QTest::newRow("school named, before any calculation the first") << "R"
+                                                                        << "Label10"
+                                                                        << "المذهب: المذهب الحنفي"
+                                                                        << "";
         QTest::newRow("awl label") << "R"
                                    << "Label1"
                                    << "العول: هو أن يزيد عدد السهام عن أصل المسألة"
@@ -444,14 +515,33 @@ class AccessibilityTest : public QObject {
         QCOMPARE(estateLabels.front().first->text(QAccessible::Name), QString("مقدار التركة"));
     }
 
+    // The school's choice is announced by its label, its description and the school chosen (the
+    // toolkit gives the chosen school as its name too where screen readers take the label from
+    // the relation).
+    void schoolChoiceIsNamed() {
+        QComboBox* choice = program_->entryWindow().schoolChoice();
+        QAccessibleInterface* interface = accessible(choice);
+        const auto labels = interface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), QString("المذهب"));
+        QCOMPARE(interface->text(QAccessible::Description),
+                 QString("المذهب الفقهي الذي تُقسم التركة على أحكامه"));
+        for (const SchoolRow& row : schoolCatalogue) {
+            choice->setCurrentIndex(static_cast<int>(row.school));
+            QCOMPARE(interface->text(QAccessible::Value), qs(row.arabicName));
+        }
+    }
+
     // After a calculation the report box's text, read through its text interface, is the report
     // as the headless program writes it (a line of the box for each line of the report); the base
-    // and awl boxes' values are theirs, and the awl labels are no longer hidden from the reader.
+    // and awl boxes' values are theirs, the awl labels are no longer hidden from the reader, and
+    // the school is named.
     void reportBoxReadsTheReport() {
-        const CaseInput input = caseOf({"Husband", "FullSister=2"}, "600");
+        CaseInput input = caseOf({"Husband", "FullSister=2"}, "600");
+        input.school = School::Shafii;
         ResultsRecord expected;
-        CaseState state;
-        QVERIFY(!runCalculation(input, state, expected, NumberFormat{"."}));
+        Calculation calculation;
+        QVERIFY(!runCalculation(input, calculation, expected, NumberFormat{"."}));
         ResultsWindow& results = program_->resultsWindow();
         QAccessibleInterface* awlLabel = accessible(results.control<QLabel>("Label1"));
         QVERIFY(awlLabel->state().invisible);
@@ -473,49 +563,21 @@ class AccessibilityTest : public QObject {
         QVERIFY(expected.awlLabelsVisible);
         QVERIFY(!awlLabel->state().invisible);
         QVERIFY(!accessible(results.control<QLabel>("Label2"))->state().invisible);
+        QCOMPARE(accessible(results.control<QLabel>("Label10"))->text(QAccessible::Name),
+                 QString::fromUtf8("المذهب: المذهب الشافعي"));
     }
 
     // No caption is wider or taller than the room its control gives it, as the style lays the
     // control out, no label's caption falls on another control, and no box is too low for its
-    // font's line. Run at the normal scale here and at
-    // twice it by captionsAndLayoutAtDoubleScale, where it also writes the layout it finds.
+    // font's line, nor a choice's box for its font or any of its choices; the results window
+    // naming each school in turn. Run at the normal scale here and at twice it by
+    // captionsAndLayoutAtDoubleScale, where it also writes the layout it finds.
     void captionsFit() {
-        for (Form* window : allWindows(*program_)) {
-            const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
-            QCOMPARE(window->devicePixelRatioF(), scale.toDouble());
-            for (QWidget* control : controlsOf(*window)) {
-                const QString name = window->objectName() + "/" + control->objectName();
-                if (auto* box = qobject_cast<QLineEdit*>(control)) {
-                    QStyleOptionFrame option;
-                    option.initFrom(box);
-                    const QRect text =
-                        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-                    QVERIFY2(QFontMetricsF(box->font()).height() <= text.height(),
-                             qPrintable(name + " is too low for its font"));
-                    continue;
-                }
-                const auto caption = captionOf(control);
-                if (!caption || caption->text.trimmed().isEmpty()) {
-                    continue;
-                }
-                const QRectF ink = inkOf(*caption, control->font(), control->layoutDirection());
-                // Half a pixel for the rounding of the glyphs' outlines.
-                const QRectF bounds = caption->bounds.adjusted(-0.5, -0.5, 0.5, 0.5);
-                QVERIFY2(bounds.contains(ink), qPrintable(QString("%1 at %2: caption %3 in %4")
-                                                              .arg(name, scale, describeRect(ink),
-                                                                   describeRect(caption->bounds))));
-                if (qobject_cast<QLabel*>(control) == nullptr) {
-                    continue;
-                }
-                // A label's letters fall on no picture, box or button of its window.
-                const QRectF placed = ink.translated(control->pos());
-                for (QWidget* other : controlsOf(*window)) {
-                    QVERIFY2(qobject_cast<QLabel*>(other) != nullptr ||
-                                 !placed.intersects(QRectF(other->geometry())),
-                             qPrintable(
-                                 QString("%1 at %2: caption %3 falls on %4")
-                                     .arg(name, scale, describeRect(placed), other->objectName())));
-                }
+        for (const SchoolRow& school : schoolCatalogue) {
+            program_->resultsWindow().showSchool(school.school);
+            captionsFitTheirControls();
+            if (QTest::currentTestFailed()) {
+                return;
             }
         }
         baseBesideTheAwlBox();

@@ -41,22 +41,17 @@ struct Calculated {
 
 Calculated calculated(const CaseInput& input, const NumberFormat& format) {
     Calculated out;
-    CaseState state{};
-    if (runCalculation(input, state, out.record, format)) {
+    Calculation calculation;
+    if (runCalculation(input, calculation, out.record, format)) {
         qFatal("the test case fails a check");
     }
-    CaseState fresh{};
-    ResultsRecord unused{};
-    startCase(input, fresh, unused);
-    decideShares(input, fresh);
-    settleShares(input, fresh, unused);
-    out.report = composeReport(fresh, input, format);
+    out.report = calculation.report;
     return out;
 }
 
-// How many persons a ticked class of a case is.
-int personsOf(const CaseInput& input, HeirKind kind) {
-    return catalogueRow(kind).hasCountBox() ? std::stoi(input.count[kind]) : 1;
+// How many persons a ticked class of a case is; the public treasury is one.
+int personsOf(const CaseInput& input, std::optional<HeirKind> kind) {
+    return kind && catalogueRow(*kind).hasCountBox() ? std::stoi(input.count[*kind]) : 1;
 }
 
 // A text as pdftotext gives it, made comparable with the document's own: the letters' contextual
@@ -98,7 +93,7 @@ class DocumentTest : public QObject {
 
     // The document's lines are the report's lines, in its order, with the report's own numbers;
     // the count and the amount for each person are those of the persons the line is for; the
-    // totals and the notes are the results window's.
+    // totals, the notes and the school are the results window's.
     void documentOfTheCase_data() {
         QTest::addColumn<CaseInput>("input");
         QTest::addColumn<QString>("separator");
@@ -122,6 +117,17 @@ class DocumentTest : public QObject {
             << caseOf({"FullBrother=1", "FullSister=2"}) << "." << QList<int>{};
         QTest::newRow("three wives and a son")
             << caseOf({"Wife=3", "Son=1"}, "2400") << "." << QList<int>{3, 1};
+        QTest::newRow("wife, mother and two daughters: the return, corrected to 40")
+            << caseOf({"Wife=1", "Mother", "Daughter=2"}, "1000") << "." << QList<int>{1, 1, 2};
+        QTest::newRow("a wife alone and the public treasury")
+            << caseOf({"Wife=2"}, "1000") << "." << QList<int>{2, 1};
+        QTest::newRow("Maliki: the grandfather shares with two full brothers")
+            << inSchool(caseOf({"Grandfather", "FullBrother=2"}, "900"), School::Maliki) << "."
+            << QList<int>{1, 2};
+        QTest::newRow("Shafii: the shared case, the full brother on the maternal third")
+            << inSchool(caseOf({"Husband", "Mother", "MaternalBrother=2", "FullBrother=1"}, "1800"),
+                        School::Shafii)
+            << "." << QList<int>{1, 1, 1, 2};
     }
 
     void documentOfTheCase() {
@@ -137,7 +143,7 @@ class DocumentTest : public QObject {
         // The report box's lines, "\r\n" before each.
         const QStringList shownLines = qs(expected.record.report).split("\r\n").mid(1);
         QCOMPARE(shownLines.size(), qsizetype(expected.report.lines.size()));
-        CaseValue sum = CaseValue::integer(0);
+        double sum = 0;
         qsizetype numbered = 0;
         std::size_t parts = 0;
         for (std::size_t i = 0; i < printed.lines.size(); ++i) {
@@ -159,36 +165,46 @@ class DocumentTest : public QObject {
             QCOMPARE(line.shares, composed.shares);
             QCOMPARE(line.percentage, composed.percentage);
             QCOMPARE(line.amount, composed.amount);
-            if (composed.amountValue.isUnset()) {
+            if (!composed.amountValue) {
                 QVERIFY(line.amountPerPerson.empty());
                 continue;
             }
-            QCOMPARE(line.amountPerPerson,
-                     numberText(quotient(composed.amountValue, CaseValue::integer(count)), format));
-            sum = sum + composed.amountValue;
+            QCOMPARE(line.amountPerPerson, realText(*composed.amountValue / count, format));
+            sum += *composed.amountValue;
             QVERIFY(parts < printed.chart.size());
             QCOMPARE(printed.chart[parts].amount, composed.amount);
             QCOMPARE(printed.chart[parts++].heir, line.heir);
         }
         QCOMPARE(numbered, persons.size());
         QCOMPARE(parts, printed.chart.size());
-        QCOMPARE(printed.amountsSum, parts > 0 ? numberText(sum, format) : std::string());
+        QCOMPARE(printed.amountsSum, parts > 0 ? realText(sum, format) : std::string());
         QCOMPARE(printed.estate, input.estate);
+        QCOMPARE(printed.school, std::string(schoolRow(input.school).arabicName));
         QCOMPARE(printed.base, expected.record.base);
         QCOMPARE(qs(printed.awlNotice), qs(expected.record.awl).simplified());
-        QCOMPARE(printed.notes.size(), std::size_t{expected.record.awlLabelsVisible ? 3u : 2u});
-        QCOMPARE(printed.notes.front(), std::string(notes::base));
+        // The base's and the terms' notes, then the notice's as the results window explains it.
+        QStringList printedNotes;
+        for (const std::string& note : printed.notes) {
+            printedNotes << qs(note);
+        }
+        QStringList shownNotes{qs(notes::base), qs(notes::terms)};
+        if (const QString note = noticeNote(expected.record); !note.isEmpty()) {
+            shownNotes << note;
+        }
+        QCOMPARE(printedNotes, shownNotes);
     }
 
     // Every ticked class is listed in the case and has exactly one row of the table, its own or
-    // the one it shares; a row's count is the persons of its classes, and its amount for each
-    // person times the count gives back its amount. Over random cases of the entry window.
+    // the one it shares; a row's count is the persons of its classes (the public treasury's row,
+    // of none, counts one), and its amount for each person times the count gives back its amount.
+    // Over random cases of the entry window under every school.
     void everyTickedClassHasItsRow() {
         std::mt19937 random(20260314);
         const NumberFormat format{"."};
         for (int n = 0; n < 4000; ++n) {
             CaseInput input;
             input.estate = std::to_string(100 + random() % 100000);
+            input.school = schoolCatalogue[random() % schoolCount].school;
             for (const HeirKind kind : allHeirKinds) {
                 if (random() % 4 != 0) {
                     continue;
@@ -208,7 +224,9 @@ class DocumentTest : public QObject {
             }
             PerHeir<int> rows{};
             for (const PrintedLine& line : printed.lines) {
-                int count = 0;
+                QCOMPARE(line.name == "Treasury", !line.kind);
+                QCOMPARE(line.classes.empty(), !line.kind);
+                int count = line.kind ? 0 : 1;
                 for (const HeirKind kind : line.classes) {
                     ++rows[kind];
                     count += personsOf(input, kind);
@@ -240,9 +258,9 @@ class DocumentTest : public QObject {
     void failedCheck() {
         const CaseInput input = caseOf({"Son"}, "600");  // no count
         const PrintedCase printed = printedCase(input, NumberFormat{"."});
-        CaseState state{};
+        Calculation calculation{};
         ResultsRecord record{};
-        const auto message = runCalculation(input, state, record, NumberFormat{"."});
+        const auto message = runCalculation(input, calculation, record, NumberFormat{"."});
         QVERIFY(message);
         QCOMPARE(printed.message.value_or(""), std::string(*message));
         QVERIFY(printed.lines.empty() && printed.heirs.empty());
@@ -252,15 +270,19 @@ class DocumentTest : public QObject {
         QVERIFY(!QFile::exists(QString::fromStdString(path)));
     }
 
-    // The PDF read back: its text holds the heading, the estate, every amount and every amount
-    // for each person as the calculation writes them; every font is embedded, the Arabic ones
-    // of the windows among them; one A4 page.
+    // The PDF read back: its text holds the heading, the school, the estate, every amount and
+    // every amount for each person as the calculation writes them, and the notes; every font is
+    // embedded, the Arabic ones of the windows among them; one A4 page.
     void pdfReadsBack_data() {
         QTest::addColumn<CaseInput>("input");
         QTest::newRow("husband and two full sisters, estate 600")
             << caseOf({"Husband", "FullSister=2"}, "600");
         QTest::newRow("son and daughters exclude the brothers and the uncle") << caseOf(
             {"Son=1", "Daughter=2", "FullBrother=2", "Mother", "PaternalUncle=1"}, "1200");
+        QTest::newRow("Hanbali: the mother and two daughters, the surplus returned")
+            << inSchool(caseOf({"Mother", "Daughter=2"}, "1000"), School::Hanbali);
+        QTest::newRow("Maliki: a husband alone and the public treasury")
+            << inSchool(caseOf({"Husband"}, "1000"), School::Maliki);
     }
 
     void pdfReadsBack() {
@@ -278,22 +300,27 @@ class DocumentTest : public QObject {
              {comparable(printed.programName), comparable(printed.subtitle),
               comparable(arabic.monthName(printedAt.date().month())),
               comparable(arabic.toString(printedAt.date(), QStringLiteral("yyyy"))),
-              comparable(printed.estate + " " + printed.unit)}) {
+              comparable(printed.estate + " " + printed.unit),
+              comparable(printed.schoolLabel + " " + printed.school)}) {
             QVERIFY2(text.contains(expected), qPrintable(expected + " not in " + text));
+        }
+        for (const std::string& note : printed.notes) {
+            QVERIFY2(text.contains(comparable(note)), note.c_str());
         }
         const Calculated expected = calculated(input, format);
         int amounts = 0;
         for (const ReportLine& line : expected.report.lines) {
-            if (line.amountValue.isUnset()) {
+            if (!line.amountValue) {
                 continue;
             }
             const QString amount = comparable(line.amount);
-            const QString each = comparable(numberText(
-                quotient(line.amountValue, CaseValue::integer(personsOf(input, line.kind))),
-                format));
             // In the table and in the picture's key.
             QVERIFY2(text.count(amount) >= 2, qPrintable(amount));
-            QVERIFY2(text.contains(each), qPrintable(each));
+            if (line.kind) {
+                const QString each =
+                    comparable(realText(*line.amountValue / personsOf(input, line.kind), format));
+                QVERIFY2(text.contains(each), qPrintable(each));
+            }
             ++amounts;
         }
         QVERIFY(amounts >= 2);

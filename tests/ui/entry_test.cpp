@@ -1,5 +1,5 @@
-// The entry window: its keystroke and change filters, the reset, the checks' messages, and the
-// program's real message box.
+// The entry window: its keystroke and change filters, the reset, the checks' messages, the
+// school chosen and remembered between runs, and the program's real message box.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -52,6 +53,7 @@ const std::string atMostFour(atMostFourMessage);
 }  // namespace
 
 Q_DECLARE_METATYPE(Key)
+Q_DECLARE_METATYPE(nasibar::School)
 
 class EntryTest : public QObject {
     Q_OBJECT
@@ -351,7 +353,8 @@ class EntryTest : public QObject {
     }
 
     // The reset after a calculation: every box empty, nothing ticked, neither option button
-    // selected, the results window's boxes empty, the case record reset; the awl labels stay.
+    // selected, the results window's boxes empty, the case record reset; the awl labels and the
+    // school stay.
     void resetEmptiesEverything_data() {
         QTest::addColumn<QString>("spouse");
         QTest::newRow("with the husband selected") << "Husband";
@@ -361,9 +364,15 @@ class EntryTest : public QObject {
     void resetEmptiesEverything() {
         QFETCH(QString, spouse);
         const std::string spouseWord = spouse.toStdString();
-        typeCase(entry(), caseOf({spouseWord, "FullSister=2", "Mother"}, "600"));
+        CaseInput input = caseOf({spouseWord, "FullSister=2", "Mother"}, "600");
+        input.school = School::Maliki;
+        typeCase(entry(), input);
+        // Calculated with the instructions open, whose way back shows the entry window again
+        // without the reset.
+        program_->showInstructions();
         QVERIFY(entry().calculate());
-        program_->backFromResults();  // the way back, without its reset
+        program_->backFromInstructions();
+        QVERIFY(!entry().calculation().report.lines.empty());
         const bool awlShown = awlLabelsShown(program_->resultsWindow());
         // Fill every box and tick every check box, as far as the filters let text in.
         for (const HeirKind kind : allHeirKinds) {
@@ -375,13 +384,14 @@ class EntryTest : public QObject {
             }
         }
         entry().estateBox()->setText("999");
-        typeCase(entry(), caseOf({spouseWord}, ""));
+        CaseInput spouseOnly = caseOf({spouseWord}, "");
+        spouseOnly.school = School::Maliki;
+        typeCase(entry(), spouseOnly);
         entry().setFocus();
         ResultsWindow& results = program_->resultsWindow();
         results.appendReportLine("x");
         results.setBaseBox("6");
         results.setAwlBox("7");
-        const std::string_view keptVerdict = entry().caseState().heir(HeirKind::Mother).verdict;
 
         QTest::mouseClick(entry().button("Command2"), Qt::LeftButton);
 
@@ -399,19 +409,75 @@ class EntryTest : public QObject {
         QCOMPARE(awlLabelsShown(results), awlShown);
         QVERIFY(messages_->messages.empty());
         QVERIFY(entry().isVisible());
+        QCOMPARE(entry().school(), School::Maliki);
 
-        const CaseState& state = entry().caseState();
-        QCOMPARE(state.heir(HeirKind::Mother).verdict, keptVerdict);
-        QCOMPARE(state.heir(HeirKind::FullSister).share.kind(), CaseValue::Kind::Integer);
-        QCOMPARE(state.heir(HeirKind::FullSister).share.toDouble(), 0.0);
-        QCOMPARE(state.base.toDouble(), 0.0);
-        QVERIFY(!state.hasDescendant && !state.hasSisters && !state.soleHeirCase);
+        // The record of a freshly started program: no verdict, share or part left of the case.
+        const Calculation& record = entry().calculation();
+        for (const HeirKind kind : allHeirKinds) {
+            const HeirResult& heir = record.state.heir(kind);
+            QVERIFY2(heir.verdict.empty() && heir.fixedShare == 0 && !heir.blocked &&
+                         record.division.parts[kind] == 0 && !record.input.present[kind],
+                     catalogueRow(kind).name.data());
+        }
+        QVERIFY(record.report.lines.empty() && record.input.estate.empty());
+        QVERIFY(!record.state.hasDescendant && !record.state.twoOrMoreSiblings &&
+                !record.state.soleHeirCase);
 
         // The option buttons still exclude each other after the reset.
         clickPresence(entry(), HeirKind::Husband);
         clickPresence(entry(), HeirKind::Wife);
         QVERIFY(entry().presenceControl(HeirKind::Wife)->isChecked());
         QVERIFY(!entry().presenceControl(HeirKind::Husband)->isChecked());
+    }
+
+    // The school a program starts with: the one its settings remember (by the name nasibar-report
+    // spells it with), the Hanafi school on a first start or for a name it does not know.
+    void schoolAtStart_data() {
+        QTest::addColumn<QString>("stored");  // empty: nothing stored
+        QTest::addColumn<School>("school");
+        QTest::newRow("first start") << "" << School::Hanafi;
+        for (const SchoolRow& row : schoolCatalogue) {
+            QTest::addRow("%s remembered", row.name.data()) << qs(row.name) << row.school;
+        }
+        QTest::newRow("an unknown school") << "zahiri" << School::Hanafi;
+        QTest::newRow("a known name in capitals") << "Maliki" << School::Hanafi;
+    }
+
+    void schoolAtStart() {
+        QFETCH(QString, stored);
+        QFETCH(School, school);
+        cleanup();
+        QSettings settings;
+        settings.clear();
+        if (!stored.isEmpty()) {
+            settings.setValue("school", stored);
+        }
+        settings.sync();
+        init();
+        QCOMPARE(entry().school(), school);
+        QCOMPARE(entry().schoolChoice()->currentText(), qs(schoolRow(school).arabicName));
+        QCOMPARE(entry().readCaseInput().school, school);
+    }
+
+    // The school chosen in one run is the one the next run starts with; a reset keeps it.
+    void schoolRememberedBetweenRuns() {
+        QStringList offered;
+        for (int item = 0; item < entry().schoolChoice()->count(); ++item) {
+            offered << entry().schoolChoice()->itemText(item);
+        }
+        QCOMPARE(offered, (QStringList{"المذهب الحنفي", "المذهب المالكي", "المذهب الشافعي",
+                                       "المذهب الحنبلي"}));
+        for (const School school :
+             {School::Shafii, School::Hanafi, School::Hanbali, School::Maliki}) {
+            chooseSchool(entry(), school);
+            entry().resetEntry();
+            QCOMPARE(entry().school(), school);
+            cleanup();
+            QCOMPARE(QSettings().value("school").toString(), qs(schoolRow(school).name));
+            init();
+            QCOMPARE(entry().school(), school);
+        }
+        QVERIFY(messages_->messages.empty());
     }
 
     // Each check's message through the program's message seam; a failed check changes nothing.

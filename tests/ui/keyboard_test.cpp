@@ -57,11 +57,11 @@ QStringList tabCycle(QWidget& window, const QString& first, Qt::KeyboardModifier
 }
 
 const QStringList entryOrder{
-    "Text1",  "Option1",  "Option2",  "Text3",    "c1",      "c2",     "c8",    "c9",     "c15",
-    "c10",    "Text10",   "c3",       "Text5",    "c11",     "Text11", "c4",    "Text6",  "c13",
-    "Text12", "c5",       "Text7",    "c12",      "Text4",   "c6",     "Text8", "c14",    "Text13",
-    "c7",     "Text9",    "c16",      "Text2",    "c17",     "Text15", "c18",   "Text16", "c19",
-    "Text17", "Command1", "Command2", "Command4", "Command3"};
+    "Text1",  "Combo1", "Option1",  "Option2",  "Text3",    "c1",      "c2",     "c8",    "c9",
+    "c15",    "c10",    "Text10",   "c3",       "Text5",    "c11",     "Text11", "c4",    "Text6",
+    "c13",    "Text12", "c5",       "Text7",    "c12",      "Text4",   "c6",     "Text8", "c14",
+    "Text13", "c7",     "Text9",    "c16",      "Text2",    "c17",     "Text15", "c18",   "Text16",
+    "c19",    "Text17", "Command1", "Command2", "Command4", "Command3"};
 
 }  // namespace
 
@@ -229,6 +229,27 @@ class KeyboardTest : public QObject {
         pressOnFocus(Qt::Key_Space);
         QVERIFY(wife->isChecked());
         QVERIFY(!husband->isChecked());
+        QVERIFY(started_->messages.messages.empty());
+    }
+
+    // The school is chosen from the keyboard: Tab comes to it from the estate box, the arrows and
+    // Home and End move among the schools, and Tab goes on to the husband.
+    void schoolByTheKeyboard() {
+        reach(u'E');
+        QCOMPARE(focusName(), QString("Text1"));
+        pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("Combo1"));
+        const std::pair<Qt::Key, School> keys[] = {{Qt::Key_Home, School::Hanafi},
+                                                   {Qt::Key_Down, School::Maliki},
+                                                   {Qt::Key_End, School::Hanbali},
+                                                   {Qt::Key_Up, School::Shafii}};
+        for (const auto& [key, school] : keys) {
+            pressOnFocus(key);
+            QCOMPARE(entry().school(), school);
+        }
+        pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("Option1"));
+        QCOMPARE(entry().readCaseInput().school, School::Shafii);
         QVERIFY(started_->messages.messages.empty());
     }
 

@@ -1,8 +1,9 @@
-// A monkey on the whole program: a few thousand random key presses, pastes, ticks and button
-// presses, each followed by a check that the program shows one of the states of its window flow,
-// that every box holds only what its filters let in by the way the text came, that ticks and
-// unticks leave the boxes alone, and that a calculation shows what the headless calculation gives
-// for the same input.
+// A monkey on the whole program: a few thousand random key presses, pastes, ticks, choices of the
+// school and button presses, each followed by a check that the program shows one of the states of
+// its window flow, that every box holds only what its filters let in by the way the text came,
+// that ticks and unticks leave the boxes alone, that the school chosen stays chosen (also in the
+// next program started), and that a calculation shows what the headless calculation gives for the
+// same input under that school.
 //
 // The run is seeded and prints its seed. NASIBAR_MONKEY_SEED replays a run and
 // NASIBAR_MONKEY_STEPS sets how many steps it takes (a failure names the step it failed at).
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <array>
 #include <chrono>
@@ -376,7 +378,8 @@ struct ResultsContent {
     std::string report;
     QString base;
     QString awl;
-    bool awlLabels = false;
+    QString note;    // what the notice's labels explain; empty while they are hidden
+    QString school;  // how the window names the school
 };
 
 struct Expected {
@@ -384,6 +387,7 @@ struct Expected {
     bool ended = false;
     std::vector<QString> boxes;  // the estate box, then the count boxes
     PerHeir<bool> present{};
+    School school = School::Hanafi;
     ResultsContent results;
     std::vector<std::string> messages;
     std::optional<QString> clipboard;
@@ -484,13 +488,17 @@ class MonkeyTest : public QObject {
         }
         provenance_.assign(slots_.size(), Provenance{});
 
-        // A fresh program: the title window alone, every box empty, nothing ticked, the results
-        // window as a results record that no calculation has written into.
+        // A fresh program: the title window alone, every box empty, nothing ticked, the school
+        // the last program left chosen, the results window as a results record that no
+        // calculation has written into, naming the first school.
+        const School remembered = model_.school;
         model_ = Expected{};
         model_.visible[Title] = true;
         model_.boxes.assign(slots_.size(), QString());
+        model_.school = remembered;
         const ResultsRecord fresh;
-        model_.results = {fresh.report, qs(fresh.base), qs(fresh.awl), fresh.awlLabelsVisible};
+        model_.results = {fresh.report, qs(fresh.base), qs(fresh.awl), noticeNote(fresh),
+                          schoolCaption(School::Hanafi)};
     }
 
     // ---- the steps ----
@@ -555,6 +563,7 @@ class MonkeyTest : public QObject {
 
     CaseInput inputOnScreen() {
         CaseInput input;
+        input.school = model_.school;
         for (const HeirKind kind : allHeirKinds) {
             input.present[kind] = entry().presenceControl(kind)->isChecked();
         }
@@ -571,7 +580,7 @@ class MonkeyTest : public QObject {
 
     void expectCalculation() {
         ResultsRecord record;
-        CaseState fresh;
+        Calculation fresh;
         if (const auto message = runCalculation(inputOnScreen(), fresh, record, format_)) {
             model_.messages.emplace_back(*message);
             ++checksFailed_[std::string(*message)];
@@ -580,8 +589,10 @@ class MonkeyTest : public QObject {
         ++calculationsPassed_;
         model_.visible[Entry] = false;
         model_.visible[Results] = true;
+        const QString note = noticeNote(record);
         model_.results = {record.report, qs(record.base), qs(record.awl),
-                          model_.results.awlLabels || record.awlLabelsVisible};
+                          note.isEmpty() ? model_.results.note : note,
+                          schoolCaption(model_.school)};
     }
 
     void calculate() {
@@ -815,12 +826,49 @@ class MonkeyTest : public QObject {
         QTest::keyClick(control, key);
     }
 
+    // The school chosen from the keyboard: the focus on its choice and a key that moves among the
+    // schools.
+    void chooseSchool() {
+        turnTo(Entry);
+        QComboBox* choice = entry().schoolChoice();
+        static const std::vector<std::pair<Qt::Key, const char*>> keys{
+            {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
+            {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+            {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"}};
+        const auto& [key, name] = random_->pick(keys);
+        note(QStringLiteral("entry: %1 on the school's choice").arg(name));
+        const int last = static_cast<int>(schoolCount) - 1;
+        int row = static_cast<int>(model_.school);
+        switch (key) {
+            case Qt::Key_Up:
+            case Qt::Key_PageUp:
+                row = std::max(0, row - 1);
+                break;
+            case Qt::Key_Down:
+            case Qt::Key_PageDown:
+                row = std::min(last, row + 1);
+                break;
+            case Qt::Key_Home:
+                row = 0;
+                break;
+            default:
+                row = last;
+                break;
+        }
+        model_.school = schoolCatalogue[static_cast<std::size_t>(row)].school;
+        choice->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(choice, key);
+    }
+
     // A whole case typed in as a user would, each action a step of its own, so that the results
     // window is reached often: sometimes after the reset, always ending with the calculate button.
     void planCase() {
         std::vector<std::function<void()>> plan;
         if (random_->chance(60)) {
             plan.push_back([this] { reset(); });
+        }
+        if (random_->chance(20)) {
+            plan.push_back([this] { chooseSchool(); });
         }
         std::vector<HeirKind> kinds(allHeirKinds.begin(), allHeirKinds.end());
         const int classes = 1 + random_->below(4);
@@ -993,6 +1041,7 @@ class MonkeyTest : public QObject {
              {3, &MonkeyTest::clickIntoRandomBox},
              {12, &MonkeyTest::tickRandomClass},
              {2, &MonkeyTest::arrowOnRandomClass},
+             {2, &MonkeyTest::chooseSchool},
              {4, &MonkeyTest::calculate},
              {2, &MonkeyTest::reset},
              {1, &MonkeyTest::askExit},
@@ -1167,8 +1216,19 @@ class MonkeyTest : public QObject {
             found << QStringLiteral("the awl box holds %1, expected %2")
                          .arg(shown(results().awlBox()->text()), shown(r.awl));
         }
-        if (awlLabelsShown(results()) != r.awlLabels) {
-            found << QStringLiteral("the awl labels are %1").arg(r.awlLabels ? "hidden" : "shown");
+        if (noticeNote(results()) != r.note) {
+            found << QStringLiteral("the notice's labels explain %1, expected %2")
+                         .arg(shown(noticeNote(results())), shown(r.note));
+        }
+        if (shownSchool(results()) != r.school) {
+            found << QStringLiteral("the results name %1, expected %2")
+                         .arg(shown(shownSchool(results())), shown(r.school));
+        }
+        if (entry().school() != model_.school ||
+            entry().schoolChoice()->currentText() != qs(schoolRow(model_.school).arabicName)) {
+            found << QStringLiteral("the school chosen is %1, expected %2")
+                         .arg(entry().schoolChoice()->currentText(),
+                              qs(schoolRow(model_.school).arabicName));
         }
         if (model_.clipboard && QGuiApplication::clipboard()->text() != *model_.clipboard) {
             found << QStringLiteral("the clipboard holds %1, expected %2")
@@ -1250,6 +1310,8 @@ class MonkeyTest : public QObject {
               static_cast<unsigned long long>(seed), steps);
         random_ = std::make_unique<Random>(seed);
         messages_ = std::make_unique<MessageRecorder>();
+        QSettings().clear();  // a first start: the Hanafi school
+        model_.school = School::Hanafi;
         QGuiApplication::clipboard()->setText("12");
 
         QElapsedTimer timer;

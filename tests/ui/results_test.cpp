@@ -1,5 +1,6 @@
 // A calculation typed into the entry window shows in the results window exactly what the
-// headless program gives for the same case; and the fonts the windows name resolve to Arabic
+// headless program gives for the same case under the school chosen, and names the school; and the
+// fonts the windows name resolve to Arabic
 // fonts that keep the report's digits as written.
 #include <QFontInfo>
 #include <QLabel>
@@ -23,8 +24,8 @@ namespace {
 
 ResultsRecord headless(const CaseInput& input, const NumberFormat& format) {
     ResultsRecord record;
-    CaseState state;
-    const auto message = runCalculation(input, state, record, format);
+    Calculation calculation;
+    const auto message = runCalculation(input, calculation, record, format);
     if (message) {
         qFatal("the test case fails a check: %.*s", static_cast<int>(message->size()),
                message->data());
@@ -33,14 +34,16 @@ ResultsRecord headless(const CaseInput& input, const NumberFormat& format) {
 }
 
 // The results window holds what the record holds, to the byte; the box shows each line of the
-// report as a line of its own.
-void compareWithRecord(ResultsWindow& window, const ResultsRecord& record) {
+// report as a line of its own. The notice's labels explain the notice of the record, or `note`
+// when an earlier case of the run left them shown.
+void compareWithRecord(ResultsWindow& window, const ResultsRecord& record,
+                       const QString& note = {}) {
     QCOMPARE(window.reportText(), record.report);
     const QString lines = qs(reportBoxLines(record.report));
     QCOMPARE(window.reportBox()->toPlainText(), lines);
     QCOMPARE(window.baseBox()->text(), qs(record.base));
     QCOMPARE(window.awlBox()->text(), qs(record.awl));
-    QCOMPARE(awlLabelsShown(window), record.awlLabelsVisible);
+    QCOMPARE(noticeNote(window), note.isEmpty() ? noticeNote(record) : note);
 }
 
 }  // namespace
@@ -72,6 +75,35 @@ class ResultsTest : public QObject {
             << caseOf({"Son=2", "FullBrother=3", "PaternalUncle=1", "Mother"}, "12000") << ".";
         QTest::newRow("four wives and a son's son")
             << caseOf({"Wife=4", "SonsSon=1"}, "1500") << ".";
+        QTest::newRow("mother and two daughters, the surplus returned: to 5")
+            << caseOf({"Mother", "Daughter=2"}, "1000") << ".";
+        QTest::newRow("wife, mother and two daughters, returned and corrected to 40")
+            << caseOf({"Wife=1", "Mother", "Daughter=2"}, "1000") << ".";
+        QTest::newRow("husband alone: his half and the treasury's line")
+            << caseOf({"Husband"}, "1000") << ".";
+        // Under each school a case where its position differs from the Hanafi school's (and,
+        // for the Maliki and the Shafii schools, from each other's).
+        QTest::newRow("Maliki: the grandfather shares with a full brother")
+            << inSchool(caseOf({"Grandfather", "FullBrother=1"}, "1200"), School::Maliki) << ".";
+        QTest::newRow("Maliki: the Malikiyya, the grandfather takes the remaining third")
+            << inSchool(caseOf({"Husband", "Mother", "Grandfather", "MaternalBrother=2",
+                                "PaternalBrother=1"},
+                               "1800"),
+                        School::Maliki)
+            << ".";
+        QTest::newRow("Shafii: the same case by Zayd's method")
+            << inSchool(caseOf({"Husband", "Mother", "Grandfather", "MaternalBrother=2",
+                                "PaternalBrother=1"},
+                               "1800"),
+                        School::Shafii)
+            << ".";
+        QTest::newRow("Shafii: the shared case, corrected to 18")
+            << inSchool(caseOf({"Husband", "Mother", "MaternalBrother=2", "FullBrother=1"}, "1800"),
+                        School::Shafii)
+            << ".";
+        QTest::newRow("Hanbali: the father's mother beside the father")
+            << inSchool(caseOf({"Father", "PaternalGrandmother", "Son=1"}, "2400"), School::Hanbali)
+            << ".";
     }
 
     void sameAsHeadless() {
@@ -90,6 +122,7 @@ class ResultsTest : public QObject {
         QVERIFY(read.present.items == input.present.items);
         QVERIFY(read.count.items == input.count.items);
         QCOMPARE(read.estate, input.estate);
+        QCOMPARE(read.school, input.school);
 
         QTest::mouseClick(entry.button("Command1"), Qt::LeftButton);
         QVERIFY(messages.messages.empty());
@@ -97,11 +130,17 @@ class ResultsTest : public QObject {
         const ResultsRecord expected = headless(input, format);
         QVERIFY(!expected.report.empty());
         compareWithRecord(program.resultsWindow(), expected);
+        QCOMPARE(shownSchool(program.resultsWindow()), schoolCaption(input.school));
+        // The case tells the schools apart: the Hanafi school's results are others.
+        if (input.school != School::Hanafi) {
+            QVERIFY(headless(inSchool(input, School::Hanafi), format).report != expected.report);
+        }
     }
 
     // Later cases of the same run: after the way back from the results (with its reset) and
     // after the instructions window's way back (without it), each shows what a freshly started
-    // program shows for it, except that the awl labels, once shown, stay shown.
+    // program shows for it, except that the notice's labels, once shown, stay shown with the
+    // note of the last notice; and the school named is each case's.
     void laterCasesOfOneRun() {
         const NumberFormat format{"."};
         MessageRecorder messages;
@@ -125,15 +164,31 @@ class ResultsTest : public QObject {
         QVERIFY(entry.calculate());
         compareWithRecord(results, headless(withMother, format));
 
-        // Back from the results, then a case without awl: the labels stay shown.
+        // Back from the results, then a case without a notice: the labels stay shown.
         program.backFromResults();
-        const CaseInput noAwl = caseOf({"Wife=1", "Son=1"}, "8000");
-        typeCase(entry, noAwl);
+        const CaseInput noNotice = caseOf({"Wife=1", "Son=1"}, "8000");
+        typeCase(entry, noNotice);
         QVERIFY(entry.calculate());
-        ResultsRecord expected = headless(noAwl, format);
-        QVERIFY(!expected.awlLabelsVisible);
-        expected.awlLabelsVisible = true;
-        compareWithRecord(results, expected);
+        const ResultsRecord withoutNotice = headless(noNotice, format);
+        QVERIFY(noticeNote(withoutNotice).isEmpty());
+        compareWithRecord(results, withoutNotice, qs(notes::awl));
+
+        // A return of the surplus under the Hanbali school: the labels explain the return now.
+        program.backFromResults();
+        const CaseInput returned =
+            inSchool(caseOf({"Mother", "Daughter=2"}, "1000"), School::Hanbali);
+        typeCase(entry, returned);
+        QVERIFY(entry.calculate());
+        compareWithRecord(results, headless(returned, format));
+        QCOMPARE(noticeNote(results), qs(notes::radd));
+        QCOMPARE(shownSchool(results), schoolCaption(School::Hanbali));
+
+        // And after it a case without a notice under the Hanafi school.
+        program.backFromResults();
+        typeCase(entry, noNotice);
+        QVERIFY(entry.calculate());
+        compareWithRecord(results, withoutNotice, qs(notes::radd));
+        QCOMPARE(shownSchool(results), schoolCaption(School::Hanafi));
         QVERIFY(messages.messages.empty());
     }
 

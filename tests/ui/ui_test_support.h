@@ -4,13 +4,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculation/printed_case.h"
 #include "core/case_state.h"
+#include "report/results_record.h"
 #include "tests/support/cases.h"
 #include "ui/entry_window.h"
 #include "ui/message_sink.h"
@@ -18,8 +21,10 @@
 
 namespace nasibar::ui::testing {
 
-// A case in the words of nasibar-report, and the report box's lines (tests/support/cases.h).
+// A case in the words of nasibar-report, the same case under another school, and the report box's
+// lines (tests/support/cases.h).
 using nasibar::testing::caseOf;
+using nasibar::testing::inSchool;
 using nasibar::testing::reportBoxLines;
 
 // Records every message instead of showing it, for as long as it lives.
@@ -49,8 +54,20 @@ inline void clickPresence(EntryWindow& entry, HeirKind kind) {
                       QPoint(control->width() - 8, control->height() / 2));
 }
 
-// Ticks the classes of `input`, types their counts and the estate key by key.
+// Chooses `school` from the keyboard, as a user would: the focus on the school's choice, Home to
+// its first school, then Down to the one wanted.
+inline void chooseSchool(EntryWindow& entry, School school) {
+    QComboBox* choice = entry.schoolChoice();
+    choice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(choice, Qt::Key_Home);
+    for (int row = 0; row < static_cast<int>(school); ++row) {
+        QTest::keyClick(choice, Qt::Key_Down);
+    }
+}
+
+// Chooses the school of `input`, ticks its classes, types their counts and the estate key by key.
 inline void typeCase(EntryWindow& entry, const CaseInput& input) {
+    chooseSchool(entry, input.school);
     for (const HeirKind kind : allHeirKinds) {
         if (input.present[kind]) {
             clickPresence(entry, kind);
@@ -62,9 +79,34 @@ inline void typeCase(EntryWindow& entry, const CaseInput& input) {
     QTest::keyClicks(entry.estateBox(), qs(input.estate));
 }
 
+// The labels under the report that explain the notice of the awl box: shown once a case has a
+// notice, and never hidden again.
 inline bool awlLabelsShown(const Form& results) {
     return !results.control<QLabel>("Label1")->isHidden() &&
            !results.control<QLabel>("Label2")->isHidden();
+}
+
+// What they explain while they are shown (the awl, or the return of the surplus: the last case
+// that had either), or nothing.
+inline QString noticeNote(const Form& results) {
+    return awlLabelsShown(results) ? results.control<QLabel>("Label1")->text() : QString();
+}
+
+// The note that a freshly started program shows after the one calculation that `record` holds.
+inline QString noticeNote(const ResultsRecord& record) {
+    if (record.awlLabelsVisible) {
+        return qs(notes::awl);
+    }
+    return record.returnLabelsVisible ? qs(notes::radd) : QString();
+}
+
+// How the results window names the school: "المذهب: المذهب المالكي".
+inline QString shownSchool(const Form& results) {
+    return results.control<QLabel>("Label10")->text();
+}
+
+inline QString schoolCaption(School school) {
+    return QString::fromUtf8("المذهب: ") + qs(schoolRow(school).arabicName);
 }
 
 // A started program, as the window tests begin each test: its messages recorded instead of shown
