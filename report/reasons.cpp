@@ -189,8 +189,20 @@ std::string grandfathersOptions(const GrandfatherOptions& g) {
 // A full or paternal sibling beside the grandfather under Zayd's method.
 std::string_view besideGrandfather(const Division& division, HeirKind kind,
                                    const CaseInput& input) {
+    const bool fullSide = kind == FullBrother || kind == FullSister;
+    const bool paternalCounted =
+        fullSide && (input.isPresent(PaternalBrother) || input.isPresent(PaternalSister));
+    const bool afterFullSister =
+        !fullSide && (input.isPresent(FullBrother) || input.isPresent(FullSister));
     if (division.parts[kind] != 0) {
-        return "يقاسم الجد على مذهب زيد";
+        if (paternalCounted) {
+            return "يُعدّ الإخوة لأب على الجد ثم يأخذ الأشقاء نصيبهم، إلى فرض الأخت الشقيقة "
+                   "(المعادّة، على مذهب زيد)";
+        }
+        if (afterFullSister) {
+            return "عُدّ على الجد، وله ما بقي بعد فرض الأخت الشقيقة (المعادّة، على مذهب زيد)";
+        }
+        return "يقاسم الجد كأخ، على مذهب زيد";
     }
     if (division.grandfather && division.grandfather->onlySixthLeft) {
         return "لم يبق للإخوة شيء بعد سدس الجد (على مذهب زيد)";
@@ -230,8 +242,8 @@ Reason reasonFor(const CaseState& state, const CaseInput& input, const Division&
             reason.text += " ";
             reason.text += joinedNames(input, reason.loweredBy, "");
         }
-        if (h.fixedShare != 0 && division.parts[kind] != 0 && !isSpouse(kind)) {
-            if (division.radd()) {
+        if (h.fixedShare != 0 && division.parts[kind] != 0) {
+            if (division.radd() && !isSpouse(kind)) {
                 reason.text +=
                     byPerson(input, kind,
                              {"، ويُرد عليه ما فضل بقدر فرضه", "، ويُرد عليها ما فضل بقدر فرضها",
@@ -319,27 +331,58 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
             }
         }
     } else {
-        std::string first = fractions.empty() ? "لا فروض" : "الفروض: " + fractions;
-        if (!residuaries.empty()) {
-            first += "؛ والباقي تعصيباً أو مقاسمةً: " + residuaries;
+        if (fractions.empty()) {
+            steps.push_back("لا فروض: التركة كلها للعصبة: " + residuaries);
+            // 2. The base.
+            steps.push_back("أصل المسألة 1، تُقسم على رؤوس العصبة");
+        } else {
+            std::string first = "الفروض: " + fractions;
+            if (!residuaries.empty()) {
+                first += "؛ والباقي تعصيباً أو مقاسمةً: " + residuaries;
+            }
+            steps.push_back(first);
+            // 2. The base.
+            steps.push_back("أصل المسألة " + wholeText(working.base) +
+                            "، المضاعف المشترك الأصغر لمقامات الفروض");
         }
-        steps.push_back(first);
-        // 2. The base.
-        steps.push_back("أصل المسألة " + wholeText(working.base) +
-                        "، المضاعف المشترك الأصغر لمقامات الفروض");
-        // 3. Each class's shares of the base, before any awl or return.
+        // 3. Each class's shares of the base, before any awl or return: the fixed sharers one
+        //    by one, then what is left to the residuaries together.
         std::string shares = "السهام من الأصل: ";
         bool firstClass = true;
+        Fraction left{0};
+        Fraction sharedThird{0};
         for (const HeirKind kind : allHeirKinds) {
-            if (!input.isPresent(kind) || state.heir(kind).blocked) {
+            const HeirResult& h = state.heir(kind);
+            if (!input.isPresent(kind) || h.blocked) {
                 continue;
             }
-            const Fraction ofBase = division.radd() && state.heir(kind).fixedShare != 0
-                                        ? state.heir(kind).fixedShare * Fraction(working.base)
-                                        : division.parts[kind] * Fraction(working.total);
+            const Fraction own = division.parts[kind] * Fraction(working.total);
+            const Fraction fixed = h.fixedShare * Fraction(working.base);
+            if (h.fixedShare != 0 && !state.sharedCase) {
+                shares += firstClass ? "" : "، ";
+                shares += std::string(heirName(input, kind)) + " " + sharesText(fixed, format);
+                firstClass = false;
+                if (h.fixedAndResiduary) {
+                    left += own - fixed;
+                }
+            } else if (state.sharedCase && isSibling(kind)) {
+                sharedThird += own;
+            } else if (state.sharedCase && h.fixedShare != 0) {
+                shares += firstClass ? "" : "، ";
+                shares += std::string(heirName(input, kind)) + " " + sharesText(own, format);
+                firstClass = false;
+            } else {
+                left += own;
+            }
+        }
+        if (sharedThird != 0) {
             shares += firstClass ? "" : "، ";
-            shares += std::string(heirName(input, kind)) + " " + sharesText(ofBase, format);
+            shares += "الإخوة لأم والأشقاء معاً " + sharesText(sharedThird, format);
             firstClass = false;
+        }
+        if (left != 0) {
+            shares += firstClass ? "" : "، ";
+            shares += "والباقي " + sharesText(left, format) + " للعصبة: " + residuaries;
         }
         if (division.treasury != 0 && !division.radd()) {
             shares +=
