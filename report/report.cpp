@@ -52,8 +52,7 @@ class ReportWriter {
         : state_(state),
           input_(input),
           division_(division),
-          format_(format),
-          estate_(estateValue(input.estate)) {
+          format_(format) {
         report_.lines.reserve(heirKindCount + 1);
         for (const HeirKind kind : allHeirKinds) {
             speaksFor_[kind] = lineThatSpeaksFor(state, input, kind);
@@ -67,6 +66,7 @@ class ReportWriter {
         if (division_.treasury != 0) {
             numbersLine(std::nullopt, treasuryVerdict, division_.treasury);
         }
+        writeAmounts();
         if (!baseBoxEmptied_) {
             report_.baseBox = wholeText(division_.base);
         }
@@ -105,24 +105,39 @@ class ReportWriter {
     }
 
     // The shares of the announced total, cut to three decimals; the percentage of the estate,
-    // cut to three decimals; the amount, the estate times the cut percentage.
+    // cut to three decimals. The amount comes when every line is there (writeAmounts).
     void numbersLine(std::optional<HeirKind> kind, std::string_view verdict, const Fraction& part) {
         const Whole perHundredThousand = floorOf(part * Fraction(100000));
         ReportLine line{.kind = kind, .verdict = verdict, .withNumbers = true, .part = part};
         line.shares = cutText(division_.sharesOf(part), 3, format_);
         line.percentage = cutText(Fraction(perHundredThousand, 1000), 3, format_);
-        const double amount =
-            estate_ * (static_cast<double>(perHundredThousand) / 100000.0);
-        line.amountValue = amount;
-        line.amount = realText(amount, format_);
         report_.lines.push_back(std::move(line));
+    }
+
+    // Every line's exact part of the estate to the fils, the fils left over handed to the lines
+    // with the largest fractions left: the amounts add up to the estate.
+    void writeAmounts() {
+        std::vector<Fraction> parts;
+        for (const ReportLine& line : report_.lines) {
+            if (line.withNumbers) {
+                parts.push_back(line.part);
+            }
+        }
+        const std::vector<Fils> fils = shareOutFils(estateFils(input_.estate), parts);
+        std::size_t next = 0;
+        for (ReportLine& line : report_.lines) {
+            if (line.withNumbers) {
+                line.fils = fils[next++];
+                line.amount = filsText(*line.fils, format_);
+                line.amountValue = filsValue(*line.fils);
+            }
+        }
     }
 
     const CaseState& state_;
     const CaseInput& input_;
     const Division& division_;
     const NumberFormat& format_;
-    const double estate_;  // the estate box's text as a double
     ComposedReport report_;
     bool baseBoxEmptied_ = false;
     PerHeir<std::optional<HeirKind>> speaksFor_{};  // the class whose line carries each class's

@@ -9,6 +9,7 @@
 
 #include "core/case_state.h"
 #include "core/division.h"
+#include "report/amounts.h"
 #include "report/number_format.h"
 #include "report/results_view.h"
 
@@ -34,6 +35,7 @@ struct ReportLine {
     std::string percentage{};
     std::string amount{};
     std::optional<double> amountValue{};  // the amount as a number; none on a verdict line
+    std::optional<Fils> fils{};           // the amount exactly; none on a verdict line
 };
 
 // The public treasury's line.
