@@ -44,8 +44,7 @@ void fatherSection(CaseState& state, const CaseInput& input) {
     } else if (state.hasMaleDescendant) {
         giveFraction(state, Father,
                      {.verdict = "للأب: السدس فرضاً",
-                      .because = "السدس فرضاً، ولا يرث بالتعصيب مع الفرع الوارث المذكر:",
-                      .loweredBy = presentAmong(input, {Son, SonsSon}),
+                      .because = "السدس فرضاً، ولا يرث بالتعصيب مع الفرع الوارث المذكر",
                       .evidence = Evidence::Parents},
                      1, 6);
     } else if (!state.hasDescendant) {
@@ -74,8 +73,7 @@ void grandfatherSection(CaseState& state, const CaseInput& input) {
     } else if (state.hasMaleDescendant) {
         giveFraction(state, Grandfather,
                      {.verdict = "للجد: السدس فرضاً",
-                      .because = "السدس فرضاً، ولا يرث بالتعصيب مع الفرع الوارث المذكر:",
-                      .loweredBy = presentAmong(input, {Son, SonsSon}),
+                      .because = "السدس فرضاً، ولا يرث بالتعصيب مع الفرع الوارث المذكر",
                       .evidence = Evidence::GrandfatherSixth},
                      1, 6);
     } else if (input.heldBy({Maliki}) && isMalikiyya(state, input)) {
