@@ -1,5 +1,4 @@
 #include <array>
-
 #include <boost/integer/common_factor_rt.hpp>
 
 #include "core/division.h"
@@ -13,9 +12,21 @@ namespace {
 
 // The classes whose soleHeir flag is looked at, in this order; the first one that holds wins.
 constexpr std::array<HeirKind, 15> soleHeirOrder{
-    Father,          Mother,        Daughter,        SonsDaughter,        PaternalSister,
-    Grandfather,     PaternalGrandmother, Son,       SonsSon,             PaternalBrother,
-    FullBrother,     FullBrothersSon, PaternalBrothersSon, PaternalUncle, PaternalUnclesSon,
+    Father,
+    Mother,
+    Daughter,
+    SonsDaughter,
+    PaternalSister,
+    Grandfather,
+    PaternalGrandmother,
+    Son,
+    SonsSon,
+    PaternalBrother,
+    FullBrother,
+    FullBrothersSon,
+    PaternalBrothersSon,
+    PaternalUncle,
+    PaternalUnclesSon,
 };
 
 bool isSpouse(HeirKind kind) {
@@ -197,10 +208,10 @@ void returnSurplus(CaseState& state, Division& d) {
     }
     const Whole spouseProblem = spousePart.denominator();
     const Whole spouseRemainder = spouseProblem - spousePart.numerator();
-    d.total = spouseRemainder % sharersProblem == 0
-                  ? spouseProblem
-                  : spouseProblem * sharersProblem /
-                        boost::integer::gcd(spouseRemainder, sharersProblem);
+    d.total =
+        spouseRemainder % sharersProblem == 0
+            ? spouseProblem
+            : spouseProblem * sharersProblem / boost::integer::gcd(spouseRemainder, sharersProblem);
     d.notice = Notice::ReturnCorrected;
 }
 

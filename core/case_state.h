@@ -36,7 +36,7 @@ double estateValue(std::string_view estate);
 
 // What the rule sections decide for one class of heir.
 struct HeirResult {
-    std::string_view verdict;  // the verdict sentence; the empty text while unset
+    std::string_view verdict;            // the verdict sentence; the empty text while unset
     std::string_view verdictWithReturn;  // a fixed share's sentence when the surplus returns to it
     Fraction fixedShare{0};    // the fixed fraction of the estate, 0 when the class takes none
     bool soleHeir = false;     // takes the whole estate alone

@@ -13,10 +13,26 @@ namespace {
 
 // The order of the report's blocks.
 constexpr std::array<HeirKind, heirKindCount> reportOrder{
-    Husband,          Wife,           Mother,          PaternalSister,      MaternalSister,
-    Grandfather,      PaternalGrandmother, Father,     Son,                 PaternalBrother,
-    FullBrother,      FullSister,     MaternalBrother, MaternalGrandmother, FullBrothersSon,
-    PaternalBrothersSon, PaternalUncle, PaternalUnclesSon, Daughter,        SonsSon,
+    Husband,
+    Wife,
+    Mother,
+    PaternalSister,
+    MaternalSister,
+    Grandfather,
+    PaternalGrandmother,
+    Father,
+    Son,
+    PaternalBrother,
+    FullBrother,
+    FullSister,
+    MaternalBrother,
+    MaternalGrandmother,
+    FullBrothersSon,
+    PaternalBrothersSon,
+    PaternalUncle,
+    PaternalUnclesSon,
+    Daughter,
+    SonsSon,
     SonsDaughter,
 };
 
@@ -111,8 +127,7 @@ class ReportWriter {
         ReportLine line{.kind = kind, .verdict = verdict, .withNumbers = true, .part = part};
         line.shares = cutText(division_.sharesOf(part), 3, format_);
         line.percentage = cutText(Fraction(perHundredThousand, 1000), 3, format_);
-        const double amount =
-            estate_ * (static_cast<double>(perHundredThousand) / 100000.0);
+        const double amount = estate_ * (static_cast<double>(perHundredThousand) / 100000.0);
         line.amountValue = amount;
         line.amount = realText(amount, format_);
         report_.lines.push_back(std::move(line));

@@ -211,7 +211,8 @@ std::variant<ClassWord, WordsError> readClassWord(std::string_view word, std::st
     const std::string_view name = word.substr(0, equals);
     const std::optional<HeirKind> kind = heirKindNamed(name);
     if (!kind) {
-        return WordsError{inQuotes(std::string(prefix) + std::string(word)) + ": unknown heir class"};
+        return WordsError{inQuotes(std::string(prefix) + std::string(word)) +
+                          ": unknown heir class"};
     }
     if (equals == std::string_view::npos) {
         return ClassWord{*kind, std::nullopt};
@@ -335,7 +336,8 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 std::string usage() {
     std::string text =
         "Usage: nasibar-report [--estate TEXT] [--school NAME] [--decimal-separator C] [--json]\n"
-        "                      [--batch] [--pdf FILE] [--count KIND=TEXT]... [KIND | KIND=TEXT]...\n"
+        "                      [--batch] [--pdf FILE] [--count KIND=TEXT]... [KIND | "
+        "KIND=TEXT]...\n"
         "\n"
         "Runs one calculation as a freshly started program would and prints the results window.\n"
         "  KIND              turns the class's presence control on\n"

@@ -42,10 +42,11 @@ std::string textOfBytes(std::string_view bytes);
 //   [KIND | KIND=TEXT]...
 //
 // The options: "--NAME" or "--NAME=VALUE", NAME being the text up to the first '='. An option that
-// takes a value (estate, school, decimal-separator, count, pdf) takes the text after '=', or else the next
-// word, whatever it is; the others take none. Options and positional words may come in any order;
-// after a bare "--" every word is positional, and so is a lone "-". A word of one dash and more is
-// a row of one-letter options, none of which exists. A repeated option keeps its last value; every
+// takes a value (estate, school, decimal-separator, count, pdf) takes the text after '=', or else
+// the next word, whatever it is; the others take none. Options and positional words may come in any
+// order; after a bare "--" every word is positional, and so is a lone "-". A word of one dash and
+// more is a row of one-letter options, none of which exists. A repeated option keeps its last
+// value; every
 // --count is kept, in order.
 //
 // A positional KIND turns its presence control on; KIND=TEXT also types TEXT into its count box;

@@ -50,10 +50,10 @@ void sonsDaughterSection(CaseState& state, const CaseInput& input) {
                                              .several = "لبنات الابن: السدس فرضاً ورداً"})},
                      1, 6);
     } else if (input.isOne(SonsDaughter)) {
-        giveFraction(state, SonsDaughter,
-                     {.verdict = "ترث بنت الابن النصف فرضاً",
-                      .withReturn = "لبنت الابن: النصف فرضاً ورداً"},
-                     1, 2);
+        giveFraction(
+            state, SonsDaughter,
+            {.verdict = "ترث بنت الابن النصف فرضاً", .withReturn = "لبنت الابن: النصف فرضاً ورداً"}, 1,
+            2);
     } else {
         giveFraction(state, SonsDaughter,
                      {.verdict = "لبنات الابن: الثلثان فرضاً",

@@ -16,7 +16,8 @@ namespace {
 // the third and the brothers nothing; so he takes that third, and the brothers fall.
 bool isMalikiyya(const CaseState& state, const CaseInput& input) {
     return input.isPresent(Husband) && input.isPresent(Mother) && !state.hasDescendant &&
-           maternalSiblingPersons(input) >= 2 && anyPresent(input, {FullBrother, PaternalBrother}) &&
+           maternalSiblingPersons(input) >= 2 &&
+           anyPresent(input, {FullBrother, PaternalBrother}) &&
            !anyPresent(input, {FullSister, PaternalSister});
 }
 
@@ -34,10 +35,9 @@ void fatherSection(CaseState& state, const CaseInput& input) {
     // His mother inherits beside him in the Hanbali school only: there she is one of the heirs
     // beside whom he does not take the whole estate. Every other class left out of the list is
     // excluded by him.
-    const bool alone =
-        !anyPresent(input, {Mother, Daughter, SonsDaughter, Son, SonsSon, MaternalGrandmother,
-                            Husband, Wife}) &&
-        !(input.heldBy({Hanbali}) && input.isPresent(PaternalGrandmother));
+    const bool alone = !anyPresent(input, {Mother, Daughter, SonsDaughter, Son, SonsSon,
+                                           MaternalGrandmother, Husband, Wife}) &&
+                       !(input.heldBy({Hanbali}) && input.isPresent(PaternalGrandmother));
     if (alone) {
         makeSoleHeir(state, Father, "يرث الأب كل التركة");
     } else if (state.hasMaleDescendant) {
@@ -66,9 +66,9 @@ void grandfatherSection(CaseState& state, const CaseInput& input) {
         state.malikiyya = true;
     } else if (input.heldBy(zaydsSchools) && isAkdariyya(state, input)) {
         // His sixth and the sister's half, then the two pool them and share two to one.
-        giveFraction(state, Grandfather,
-                     {.verdict = "للجد: السدس فرضاً ثم يقاسم الأخت للذكر مثل حظ الأنثيين (الأكدرية)"},
-                     1, 6);
+        giveFraction(
+            state, Grandfather,
+            {.verdict = "للجد: السدس فرضاً ثم يقاسم الأخت للذكر مثل حظ الأنثيين (الأكدرية)"}, 1, 6);
         state.akdariyya = true;
     } else if (input.heldBy(zaydsSchools) &&
                anyPresent(input, {FullBrother, FullSister, PaternalBrother, PaternalSister})) {

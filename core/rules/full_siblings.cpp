@@ -45,10 +45,10 @@ void fullSisterSection(CaseState& state, const CaseInput& input) {
         // Zayd's method: she shares with the grandfather; the division writes her sentence.
         sister.withGrandfather = true;
     } else if (input.heldBy({Maliki, Shafii}) && isSharedCase(state, input)) {
-        sister.verdict = byCount(
-            input, FullSister,
-            {.one = "تشارك الأخت الشقيقة الإخوة لأم في ثلثهم بالتساوي (المشتركة)",
-             .several = "تشارك الأخوات الشقيقات الإخوة لأم في ثلثهم بالتساوي (المشتركة)"});
+        sister.verdict =
+            byCount(input, FullSister,
+                    {.one = "تشارك الأخت الشقيقة الإخوة لأم في ثلثهم بالتساوي (المشتركة)",
+                     .several = "تشارك الأخوات الشقيقات الإخوة لأم في ثلثهم بالتساوي (المشتركة)"});
         state.sharedCase = true;
     } else if (input.isPresent(FullBrother)) {
         // The full brother's section writes the sentences of both.

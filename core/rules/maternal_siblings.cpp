@@ -25,19 +25,19 @@ void maternalSisterSection(CaseState& state, const CaseInput& input) {
     } else if (input.isPresent(MaternalBrother)) {
         state.maternalSiblingsShareThird = true;
     } else if (input.isOne(MaternalSister)) {
-        giveFraction(state, MaternalSister,
-                     {.verdict = "للأخت من أم السدس فرضاً",
-                      .withReturn = "للأخت من أم: السدس فرضاً ورداً"},
-                     1, 6);
+        giveFraction(
+            state, MaternalSister,
+            {.verdict = "للأخت من أم السدس فرضاً", .withReturn = "للأخت من أم: السدس فرضاً ورداً"}, 1,
+            6);
     } else if (state.sharedCase) {
-        giveFraction(state, MaternalSister,
-                     {.verdict = "للأخوات من أم الثلث فرضاً يشاركهن فيه الأشقاء بالتساوي (المشتركة)"},
-                     1, 3);
+        giveFraction(
+            state, MaternalSister,
+            {.verdict = "للأخوات من أم الثلث فرضاً يشاركهن فيه الأشقاء بالتساوي (المشتركة)"}, 1, 3);
     } else {
-        giveFraction(state, MaternalSister,
-                     {.verdict = "للأخوات من أم الثلث فرضاً",
-                      .withReturn = "للأخوات من أم: الثلث فرضاً ورداً"},
-                     1, 3);
+        giveFraction(
+            state, MaternalSister,
+            {.verdict = "للأخوات من أم الثلث فرضاً", .withReturn = "للأخوات من أم: الثلث فرضاً ورداً"},
+            1, 3);
     }
 }
 
@@ -60,19 +60,19 @@ void maternalBrotherSection(CaseState& state, const CaseInput& input) {
                      1, 3);
         state.maternalSiblingsShareThird = true;
     } else if (input.isOne(MaternalBrother)) {
-        giveFraction(state, MaternalBrother,
-                     {.verdict = "للأخ من أم السدس فرضاً",
-                      .withReturn = "للأخ من أم: السدس فرضاً ورداً"},
-                     1, 6);
+        giveFraction(
+            state, MaternalBrother,
+            {.verdict = "للأخ من أم السدس فرضاً", .withReturn = "للأخ من أم: السدس فرضاً ورداً"}, 1,
+            6);
     } else if (state.sharedCase) {
         giveFraction(state, MaternalBrother,
                      {.verdict = "للإخوة من أم الثلث فرضاً يشاركهم فيه الأشقاء بالتساوي (المشتركة)"},
                      1, 3);
     } else {
-        giveFraction(state, MaternalBrother,
-                     {.verdict = "للإخوة من أم الثلث فرضاً",
-                      .withReturn = "للإخوة من أم: الثلث فرضاً ورداً"},
-                     1, 3);
+        giveFraction(
+            state, MaternalBrother,
+            {.verdict = "للإخوة من أم الثلث فرضاً", .withReturn = "للإخوة من أم: الثلث فرضاً ورداً"},
+            1, 3);
     }
 }
 

@@ -21,13 +21,12 @@ void motherSection(CaseState& state, const CaseInput& input) {
         state.motherThirdOfRemainder = true;
     } else if (state.hasDescendant || state.twoOrMoreSiblings) {
         giveFraction(state, Mother,
-                     {.verdict = "للأم : السدس فرضاً", .withReturn = "للأم: السدس فرضاً ورداً"}, 1,
-                     6);
+                     {.verdict = "للأم : السدس فرضاً", .withReturn = "للأم: السدس فرضاً ورداً"}, 1, 6);
     } else {
-        giveFraction(state, Mother,
-                     {.verdict = "للأم: ثلث التركة الكلية فرضاً",
-                      .withReturn = "للأم: الثلث فرضاً ورداً"},
-                     1, 3);
+        giveFraction(
+            state, Mother,
+            {.verdict = "للأم: ثلث التركة الكلية فرضاً", .withReturn = "للأم: الثلث فرضاً ورداً"}, 1,
+            3);
     }
 }
 
@@ -35,7 +34,8 @@ void paternalGrandmotherSection(CaseState& state, const CaseInput& input) {
     // The father excludes his mother, but in the Hanbali school, where she inherits beside her
     // son. The grandfather excludes her in no school: she is related through the father, not
     // through him (the README's departures: the paternal grandmother beside the grandfather).
-    const bool fatherExcludesHer = input.heldBy({Hanafi, Maliki, Shafii}) && input.isPresent(Father);
+    const bool fatherExcludesHer =
+        input.heldBy({Hanafi, Maliki, Shafii}) && input.isPresent(Father);
     if (noOtherClassPresent(input, PaternalGrandmother)) {
         // The rules give her no sentence of her own when she is alone; this one is the program's
         // (the README's departures: the paternal grandmother alone).
@@ -47,11 +47,12 @@ void paternalGrandmotherSection(CaseState& state, const CaseInput& input) {
         // The grandmothers together share one sixth, as one grandmother takes a sixth alone (the
         // README's departures: two grandmothers); their joint share stands on the paternal
         // grandmother's result.
-        giveFraction(state, PaternalGrandmother,
-                     {.verdict = "للجدات من جهة الأم ومن جهة الأب السدس فرضاً يتقاسمنه بينهن بالتساوي",
-                      .withReturn = "للجدتين من جهة الأم ومن جهة الأب السدس فرضاً ورداً "
-                                    "يتقاسمنه بينهما بالتساوي"},
-                     1, 6);
+        giveFraction(
+            state, PaternalGrandmother,
+            {.verdict = "للجدات من جهة الأم ومن جهة الأب السدس فرضاً يتقاسمنه بينهن بالتساوي",
+             .withReturn = "للجدتين من جهة الأم ومن جهة الأب السدس فرضاً ورداً "
+                           "يتقاسمنه بينهما بالتساوي"},
+            1, 6);
         state.grandmothersShareSixth = true;
     } else {
         giveFraction(state, PaternalGrandmother,

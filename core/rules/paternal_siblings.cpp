@@ -25,9 +25,9 @@ void paternalBrotherSection(CaseState& state, const CaseInput& input) {
         exclude(state, PaternalBrother, byCount(input, PaternalBrother, excluded));
     } else if (input.heldBy({Maliki}) && state.malikiyya) {
         // The Malikiyya: the grandfather takes the maternal siblings' third.
-        brother.verdict = byCount(input, PaternalBrother,
-                                  {.one = "لا شيء للأخ لأب في المالكية",
-                                   .several = "لا شيء للإخوة لأب في المالكية"});
+        brother.verdict = byCount(
+            input, PaternalBrother,
+            {.one = "لا شيء للأخ لأب في المالكية", .several = "لا شيء للإخوة لأب في المالكية"});
         brother.nothingLeft = true;
     } else if (input.heldBy(zaydsSchools) && state.grandfatherWithSiblings) {
         // Zayd's method: counted against the grandfather beside the full siblings (muʿādda); the
@@ -103,18 +103,18 @@ void paternalSisterSection(CaseState& state, const CaseInput& input) {
         state.paternalSisterWithDaughters = true;
     } else if (input.isPresent(FullSister)) {
         giveFraction(state, PaternalSister,
-                     {.verdict = byCount(input, PaternalSister,
-                                         {.one = "للأخت  من الأب: السدس",
-                                          .several = "للأخوات من الأب: السدس"}),
+                     {.verdict = byCount(
+                          input, PaternalSister,
+                          {.one = "للأخت  من الأب: السدس", .several = "للأخوات من الأب: السدس"}),
                       .withReturn = byCount(input, PaternalSister,
                                             {.one = "للأخت من الأب: السدس فرضاً ورداً",
                                              .several = "للأخوات من الأب: السدس فرضاً ورداً"})},
                      1, 6);
     } else if (input.isOne(PaternalSister)) {
-        giveFraction(state, PaternalSister,
-                     {.verdict = "للأخت من أب: النصف فرضاً",
-                      .withReturn = "للأخت من الأب: النصف فرضاً ورداً"},
-                     1, 2);
+        giveFraction(
+            state, PaternalSister,
+            {.verdict = "للأخت من أب: النصف فرضاً", .withReturn = "للأخت من الأب: النصف فرضاً ورداً"},
+            1, 2);
     } else {
         giveFraction(state, PaternalSister,
                      {.verdict = "للأخوات من الأب: الثلثان فرضاً",

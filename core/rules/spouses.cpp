@@ -23,8 +23,8 @@ bool spouseAlone(const CaseInput& input) {
 
 void husbandSection(CaseState& state, const CaseInput& input) {
     if (spouseAlone(input)) {
-        giveFraction(state, Husband, {.verdict = "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"},
-                     1, 2);
+        giveFraction(state, Husband,
+                     {.verdict = "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"}, 1, 2);
     } else if (!state.hasDescendant) {
         giveFraction(state, Husband, {.verdict = "للزوج: النصف فرضاً"}, 1, 2);
     } else {
@@ -34,12 +34,13 @@ void husbandSection(CaseState& state, const CaseInput& input) {
 
 void wifeSection(CaseState& state, const CaseInput& input) {
     if (spouseAlone(input)) {
-        giveFraction(state, Wife,
-                     {.verdict = byCount(input, Wife,
-                                         {.one = "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
-                                          .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي "
-                                                     "وباقي التركة لبيت مال المسلمين"})},
-                     1, 4);
+        giveFraction(
+            state, Wife,
+            {.verdict = byCount(input, Wife,
+                                {.one = "للزوجة: الربع فرضاً وباقي التركة لبيت مال المسلمين",
+                                 .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي "
+                                            "وباقي التركة لبيت مال المسلمين"})},
+            1, 4);
     } else if (!state.hasDescendant) {
         giveFraction(state, Wife,
                      {.verdict = byCount(input, Wife,
@@ -47,11 +48,11 @@ void wifeSection(CaseState& state, const CaseInput& input) {
                                           .several = "للزوجات: الربع فرضاً توزع بينهن بالتساوي"})},
                      1, 4);
     } else {
-        giveFraction(state, Wife,
-                     {.verdict = byCount(input, Wife,
-                                         {.one = "للزوجة: الثمن فرضاً",
-                                          .several = "للزوجات: الثمن فرضاً"})},
-                     1, 8);
+        giveFraction(
+            state, Wife,
+            {.verdict = byCount(input, Wife,
+                                {.one = "للزوجة: الثمن فرضاً", .several = "للزوجات: الثمن فرضاً"})},
+            1, 8);
     }
 }
 
