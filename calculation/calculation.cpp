@@ -15,8 +15,7 @@ std::optional<std::string_view> runCalculation(const CaseInput& input, Calculati
     calculation.input = input;
     calculation.state = decideShares(input);
     calculation.division = divideShares(calculation.state, input);
-    calculation.report =
-        reportShares(calculation.state, input, calculation.division, view, format);
+    calculation.report = reportShares(calculation.state, input, calculation.division, view, format);
     return std::nullopt;
 }
 
@@ -52,8 +51,7 @@ Calculation calculate(const CaseInput& input, const NumberFormat& format) {
     calculation.input = input;
     calculation.state = decideShares(input);
     calculation.division = divideShares(calculation.state, input);
-    calculation.report =
-        reportShares(calculation.state, input, calculation.division, view, format);
+    calculation.report = reportShares(calculation.state, input, calculation.division, view, format);
     return calculation;
 }
 

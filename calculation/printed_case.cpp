@@ -53,9 +53,8 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
     double amountsSum = 0;
     bool anyAmount = false;
     for (const ReportLine& line : report.lines) {
-        PrintedLine row{.kind = line.kind,
-                        .verdict = tidied(line.verdict),
-                        .withNumbers = line.withNumbers};
+        PrintedLine row{
+            .kind = line.kind, .verdict = tidied(line.verdict), .withNumbers = line.withNumbers};
         int count = 1;
         if (line.kind) {
             row.name = std::string(catalogueRow(*line.kind).name);
@@ -86,7 +85,8 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
                 row.amountPerPerson = realText(*line.amountValue / count, format);
                 amountsSum += *line.amountValue;
                 anyAmount = true;
-                printed.chart.push_back({row.heir, line.amount, line.percentage, *line.amountValue});
+                printed.chart.push_back(
+                    {row.heir, line.amount, line.percentage, *line.amountValue});
             }
         }
         // The case lists the ticked classes in the order of the table's rows.

@@ -321,7 +321,8 @@ Division divideEstate(CaseState& state, const CaseInput& input) {
     if (state.akdariyya || state.sharedCase) {
         // The science writes both as corrected: the akdariyya from 6, increased to 9, to 27; the
         // shared case from 6 to 18.
-        d.corrected = commonDenominator(d.parts);
+        const Whole corrected = commonDenominator(d.parts);
+        d.corrected = corrected != d.total ? corrected : Whole{0};
     }
     return d;
 }

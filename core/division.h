@@ -28,7 +28,8 @@ struct GrandfatherOptions {
     std::optional<Fraction> sixth;          // with fixed sharers
     Option taken = Option::Sharing;
     Fraction value{0};  // what he takes
-    bool onlySixthLeft = false;  // the sharers leave a sixth or less: he takes a sixth, they nothing
+    bool onlySixthLeft =
+        false;  // the sharers leave a sixth or less: he takes a sixth, they nothing
 };
 
 struct Division {
@@ -38,8 +39,8 @@ struct Division {
     Whole total{1};             // the total of the shares that the notice announces; the base
                                 // without a notice
     Notice notice = Notice::None;
-    Whole corrected{0};  // the akdariyya and the shared case: the total in which every class's
-                         // shares are whole (the correction), 0 when there is none
+    Whole corrected{0};     // the akdariyya and the shared case: the total in which every class's
+                            // shares are whole (the correction), 0 when there is none
     bool soleHeir = false;  // one class takes the whole estate: there is no base to show
     std::optional<GrandfatherOptions> grandfather;  // Zayd's method decided his part
 

@@ -2,11 +2,10 @@
 // dinar), so that the amounts add up to the estate exactly.
 #pragma once
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 #include "core/fraction.h"
 #include "report/number_format.h"

@@ -13,10 +13,26 @@ namespace {
 
 // The order of the report's blocks.
 constexpr std::array<HeirKind, heirKindCount> reportOrder{
-    Husband,          Wife,           Mother,          PaternalSister,      MaternalSister,
-    Grandfather,      PaternalGrandmother, Father,     Son,                 PaternalBrother,
-    FullBrother,      FullSister,     MaternalBrother, MaternalGrandmother, FullBrothersSon,
-    PaternalBrothersSon, PaternalUncle, PaternalUnclesSon, Daughter,        SonsSon,
+    Husband,
+    Wife,
+    Mother,
+    PaternalSister,
+    MaternalSister,
+    Grandfather,
+    PaternalGrandmother,
+    Father,
+    Son,
+    PaternalBrother,
+    FullBrother,
+    FullSister,
+    MaternalBrother,
+    MaternalGrandmother,
+    FullBrothersSon,
+    PaternalBrothersSon,
+    PaternalUncle,
+    PaternalUnclesSon,
+    Daughter,
+    SonsSon,
     SonsDaughter,
 };
 
@@ -49,10 +65,7 @@ class ReportWriter {
   public:
     ReportWriter(const CaseState& state, const CaseInput& input, const Division& division,
                  const NumberFormat& format)
-        : state_(state),
-          input_(input),
-          division_(division),
-          format_(format) {
+        : state_(state), input_(input), division_(division), format_(format) {
         report_.lines.reserve(heirKindCount + 1);
         for (const HeirKind kind : allHeirKinds) {
             speaksFor_[kind] = lineThatSpeaksFor(state, input, kind);

@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     }
 
     const CaseOutcome outcome = calculateFresh(request.input, format);
-    const std::string text = request.json ? outcomeJson(outcome) + '\n'
-                                        : readableText(outcome, request.why, format);
+    const std::string text =
+        request.json ? outcomeJson(outcome) + '\n' : readableText(outcome, request.why, format);
     std::fwrite(text.data(), 1, text.size(), stdout);
     // A case that fails a check has no document: the message is all there is.
     if (request.pdf && !outcome.message) {

@@ -1,8 +1,8 @@
-// The page: the entry view (the estate, the 21 classes of heir from the catalogue, the choice of
-// spouse, the count boxes, calculate and reset) and the results view (the report, the base and
-// the awl notice, the notes, print and back), over the engine's entry session. The boxes filter
-// typed characters as the desktop's entry boxes do; what is pasted or dropped is left to the
-// checks of the calculation.
+// The page: the entry view (the estate, the school, the 21 classes of heir from the catalogue, the
+// choice of spouse, the count boxes, calculate and reset) and the results view (the report, the
+// base and the notice of the awl or of the return, the school, the notes, print and back), over
+// the engine's entry session. The boxes filter typed characters as the desktop's entry boxes do;
+// what is pasted or dropped is left to the checks of the calculation.
 // The page's code comes after the engine's in the one script of the page (scripts/build-web),
 // which loads on its own while the page is read; it starts once the document is read, on a page
 // that has the entry view.
@@ -28,6 +28,9 @@ function startPage() {
         entry: document.querySelector('[data-view="entry"]'),
         results: document.querySelector('[data-view="results"]'),
         estate: document.querySelector('[data-box="estate"]'),
+        school: document.querySelector('[data-view="entry"] [data-box="school"]'),
+        schoolChoice: document.querySelector('.entry .school'),
+        resultsSchool: document.querySelector('[data-view="results"] [data-box="school"]'),
         loading: document.querySelector('[data-box="loading"]'),
         message: document.querySelector('[data-box="message"]'),
         calculate: document.querySelector('[data-action="calculate"]'),
@@ -44,8 +47,10 @@ function startPage() {
     };
 
     let catalogue = [];
+    let schools = [];
     let session = null;
     let messages = null;
+    let notes = null;
     const presence = new Map(); // class name -> its check box or option button
     const counts = new Map(); // class name -> its count box
 
@@ -183,6 +188,45 @@ function startPage() {
         return cell;
     }
 
+    // The school is remembered in the browser's storage for the page, by the name nasibar-report
+    // gives it; a first visit, or a name the catalogue does not have, takes the catalogue's first,
+    // the Hanafi school.
+    // A browser that keeps no storage for the page still calculates, with the choice of the visit.
+    const schoolKey = "nasibar.school";
+
+    function rememberedSchool() {
+        let name = null;
+        try {
+            name = window.localStorage.getItem(schoolKey);
+        } catch (ignored) {
+            // No storage: the first school.
+        }
+        return schools.some((school) => school.name === name) ? name : schools[0].name;
+    }
+
+    function rememberSchool() {
+        try {
+            window.localStorage.setItem(schoolKey, page.school.value);
+        } catch (ignored) {
+            // No storage: the choice lasts while the page is open.
+        }
+    }
+
+    function buildSchoolChoice() {
+        for (const school of schools) {
+            page.school.append(element("option", { value: school.name }, school.arabicName));
+        }
+        page.school.value = rememberedSchool();
+        // Remembered as soon as it is chosen.
+        page.school.addEventListener("change", rememberSchool);
+        page.schoolChoice.hidden = false;
+    }
+
+    function schoolName(name) {
+        const found = schools.find((school) => school.name === name);
+        return found ? found.arabicName : name;
+    }
+
     function buildEntry() {
         const byName = new Map(catalogue.map((row) => [row.name, row]));
         const spouses = document.querySelector('[data-cells="spouses"]');
@@ -203,6 +247,7 @@ function startPage() {
             present: catalogue.map((row) => presence.get(row.name).checked),
             count: catalogue.map((row) => (counts.has(row.name) ? counts.get(row.name).value : "")),
             estate: page.estate.value,
+            school: page.school.value,
         };
     }
 
@@ -222,18 +267,36 @@ function startPage() {
             (/^-+>$/.test(piece) ? element("span", { class: "arrow" }, piece) : piece)));
     }
 
+    // What the notice box announces, for a screen reader: the awl, the return, or the correction
+    // alone (the shared case's).
+    function noticeName(outcome) {
+        if (outcome.awl) {
+            return "العول";
+        }
+        return outcome.radd ? "الرد" : "التصحيح";
+    }
+
     function showResults(outcome) {
         const lines = reportLines(outcome.report);
         page.report.replaceChildren(...lines.map(reportLine));
         page.base.value = outcome.base;
-        page.awl.value = outcome.awl;
-        page.awl.hidden = outcome.awl.trim() === "";
-        page.awlNote.hidden = !outcome.awlLabelsVisible;
+        page.awl.value = outcome.notice;
+        page.awl.hidden = outcome.notice.trim() === "";
+        page.awl.setAttribute("aria-label", noticeName(outcome));
+        page.resultsSchool.textContent = schoolName(outcome.school);
+        // The awl's note and the return's take the same place: the last one shown stays.
+        const note = session.note();
+        if (note !== "") {
+            page.awlNote.textContent = notes[note];
+        }
+        page.awlNote.hidden = note === "";
         page.entry.hidden = true;
         page.results.hidden = false;
         window.scrollTo(0, 0);
         page.resultsHeading.focus();
-        const summary = ["النتائج", "أصل المسألة " + outcome.base + outcome.awl, ...lines];
+        const school = page.resultsSchool.parentElement.textContent;
+        const summary = ["النتائج", school, "أصل المسألة " + outcome.base + outcome.notice,
+            ...lines];
         page.announcer.textContent = "";
         window.setTimeout(() => {
             page.announcer.textContent = summary.join(". ");
@@ -298,6 +361,7 @@ function startPage() {
                     element("span", { "data-box": "printed-on" }, printedOn(new Date())))),
             element("section", { class: "doc-case" },
                 element("h2", {}, sheet.caseTitle),
+                element("p", {}, element("b", {}, sheet.schoolLabel), " " + sheet.school),
                 element("p", {}, element("b", {}, sheet.estateLabel),
                     " " + sheet.estate + " " + sheet.unit),
                 element("p", {}, element("b", {}, sheet.heirsLabel), " " + heirs.join("، "))),
@@ -318,15 +382,18 @@ function startPage() {
         const widths = [13, 5, 30, 8, 11, 16, 17];
         const numbers = (line) => [line.count, line.shares, line.percentage + "%", line.amount,
             line.amountPerPerson];
-        // A line without numbers fills the verdict cell alone; its sentence names the heir.
+        // A line without numbers fills the verdict cell alone; its sentence names the heir. The
+        // public treasury is no class of persons: its row has no count and no amount for each
+        // person.
         const rows = sheet.lines.map((line) => {
             const [count, shares, percentage, amount, perPerson] =
                 line.withNumbers ? numbers(line) : ["", "", "", "", ""];
+            const persons = !line.treasury;
             return element("tr", {},
                 element("td", {}, line.withNumbers ? line.heir : ""),
-                element("td", { class: "number" }, count),
+                element("td", { class: "number" }, persons ? count : ""),
                 element("td", {}, line.verdict),
-                ...[shares, percentage, amount, perPerson].map((text) =>
+                ...[shares, percentage, amount, persons ? perPerson : ""].map((text) =>
                     element("td", { class: "number" }, text)));
         });
         return element("table", {},
@@ -364,11 +431,21 @@ function startPage() {
     }
 
     // The picture of the division: the estate as one bar from right to left, a coloured part for
-    // each heir whose line has an amount (its name and amount inside when they fit), the estate's
-    // end marked on it, the part no amount reaches hatched, and a key under it. The bar is drawn
-    // in millimetres across the text's width of an A4 page.
+    // each heir whose line has an amount (its name and amount inside when they fit) and a grey one
+    // for the public treasury's rest, the estate's end marked on it, the part no amount reaches
+    // hatched, and a key under it. The bar is drawn in millimetres across the text's width of an
+    // A4 page.
     const partColours = ["#1d6b58", "#e0a526", "#3e6fb0", "#b5473a", "#7a9a3a", "#76589c",
         "#3a9ab0", "#d9782d"];
+    // What goes to the public treasury is no heir's: a neutral grey, apart from the heirs' colours.
+    const treasuryColour = "#8c8c8c";
+
+    // The parts' colours in their order: the heirs' in turn, the treasury's its own.
+    function chartColours(chart) {
+        let heirs = 0;
+        return chart.map((part) => (part.treasury ? treasuryColour
+            : partColours[heirs++ % partColours.length]));
+    }
     const chartFont = "10pt 'Noto Sans Arabic UI', 'Noto Sans Arabic', 'DejaVu Sans', sans-serif";
     const measuring = document.createElement("canvas").getContext("2d");
 
@@ -408,10 +485,11 @@ function startPage() {
         drawing.append(svg("defs", {}, svg("pattern", {
             id: "unstated", patternUnits: "userSpaceOnUse", width: 2, height: 2,
         }, svg("path", { d: "M0,2 L2,0", stroke: "#909090", "stroke-width": 0.3 }))));
+        const colours = chartColours(sheet.chart);
         let x = width;
         sheet.chart.forEach((part, i) => {
             const partWidth = along(part.value);
-            const colour = partColours[i % partColours.length];
+            const colour = colours[i];
             const left = x - partWidth;
             drawing.append(svg("rect", { x: left, y: barTop, width: partWidth, height: barHeight,
                 fill: colour }));
@@ -449,7 +527,7 @@ function startPage() {
 
         const key = sheet.chart.map((part, i) => element("li", {},
             element("span", { class: "swatch",
-                style: "background: " + partColours[i % partColours.length] }),
+                style: "background: " + colours[i] }),
             part.heir + ": " + part.amount + " " + sheet.unit + " (" + part.percentage + "%)"));
         if (unstated) {
             key.push(element("li", {}, element("span", { class: "swatch unstated" }),
@@ -481,14 +559,16 @@ function startPage() {
 
     Nasibar.ready.then(() => {
         catalogue = Nasibar.catalogue();
+        schools = Nasibar.schools();
         messages = Nasibar.filterMessages();
         session = Nasibar.entrySession();
         filterChanges(page.estate);
         filterTyping(page.estate, "digits");
-        const notes = Nasibar.notes();
+        notes = Nasibar.notes();
         for (const note of page.results.querySelectorAll("[data-note]")) {
             note.textContent = notes[note.dataset.note];
         }
+        buildSchoolChoice();
         buildEntry();
         // Ready for a first calculation: the benchmark page reads this mark.
         performance.mark("nasibar-ready");

@@ -23,6 +23,7 @@ constexpr std::string_view enterANumber = "أدخل رقماً";
 constexpr std::string_view enterTheEstate = "أدخل مقدار التركة";
 constexpr std::string_view enterAWholeNumber = "أدخل رقماً صحيحاً";
 constexpr std::string_view estateTooLarge = "مقدار التركة كبير جداً";
+constexpr std::string_view atMostFour = "أدخل رقماً لا يتجاوز الأربعة";
 
 struct CheckRow {
     std::string name;
@@ -81,7 +82,11 @@ const CheckRow checkRows[] = {
     {"estate of 400 digits", caseOf({"Father"}, std::string(400, '9')), estateTooLarge},
     {"estate just beyond a double", caseOf({"Father"}, tooLargeEstate), estateTooLarge},
     {"estate of 1E+308 fits a double", caseOf({"Father"}, largestDoubleEstate), std::nullopt},
-    {"pasted number of wives keeps counting as several", caseOf({"Wife=7"}), std::nullopt},
+    {"four wives", caseOf({"Wife=4"}), std::nullopt},
+    {"five wives pasted into the box", caseOf({"Wife=5"}), atMostFour},
+    {"no wife at all", caseOf({"Wife=0"}), atMostFour},
+    {"two digits of wives", caseOf({"Wife=12"}), atMostFour},
+    {"wives as a letter", caseOf({"Wife=a"}), atMostFour},
 
     // Their order.
     {"bad count but empty estate: the estate check comes first", caseOf({"Son=ab"}, ""),
@@ -92,6 +97,10 @@ const CheckRow checkRows[] = {
      caseOf({"Son=ab"}, std::string(400, '9')), enterAWholeNumber},
     {"estate with a letter and 400 digits: the digits check comes first",
      caseOf({"Father"}, std::string(400, '9') + "a"), enterAWholeNumber},
+    {"bad count and seven wives: the other counts come first", caseOf({"Wife=7", "Son=ab"}),
+     enterAWholeNumber},
+    {"seven wives and an estate with a letter: the wives come first",
+     caseOf({"Wife=7", "Son=1"}, "12a"), atMostFour},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checks, CheckOrder, ::testing::ValuesIn(checkRows), testing::RowName{});
@@ -110,7 +119,7 @@ TEST(FailedCheck, LeavesTheCaseRecordAndTheBoxesOfTheLastCaseUntouched) {
     testing::calculateInto(outcome, caseOf({"Husband", "FullSister=2"}));
     ASSERT_FALSE(outcome.message.has_value());
     const ResultsRecord before = outcome.view;
-    const CaseState stateBefore = outcome.state;
+    const Calculation calculationBefore = outcome.calculation;
 
     testing::calculateInto(outcome, caseOf({"Son="}));
     ASSERT_EQ(outcome.message, std::string(enterANumber));
@@ -119,17 +128,18 @@ TEST(FailedCheck, LeavesTheCaseRecordAndTheBoxesOfTheLastCaseUntouched) {
     EXPECT_EQ(outcome.view.awl, before.awl);
     EXPECT_EQ(outcome.view.awlLabelsVisible, before.awlLabelsVisible);
     for (const HeirKind kind : allHeirKinds) {
-        const HeirResult& now = outcome.state.heir(kind);
-        const HeirResult& then = stateBefore.heir(kind);
+        const HeirResult& now = outcome.heir(kind);
+        const HeirResult& then = calculationBefore.state.heir(kind);
         EXPECT_EQ(now.verdict, then.verdict);
-        EXPECT_EQ(now.share.kind(), then.share.kind());
-        EXPECT_EQ(now.share.toDouble(), then.share.toDouble());
+        EXPECT_EQ(now.fixedShare, then.fixedShare);
         EXPECT_EQ(now.blocked, then.blocked);
         EXPECT_EQ(now.soleHeir, then.soleHeir);
+        EXPECT_EQ(outcome.part(kind), calculationBefore.division.parts[kind]);
     }
-    EXPECT_EQ(outcome.state.base.toDouble(), stateBefore.base.toDouble());
-    EXPECT_EQ(outcome.state.totalShares.toDouble(), stateBefore.totalShares.toDouble());
-    EXPECT_EQ(outcome.state.sistersPlural, stateBefore.sistersPlural);
+    EXPECT_EQ(outcome.division().base, calculationBefore.division.base);
+    EXPECT_EQ(outcome.division().total, calculationBefore.division.total);
+    EXPECT_EQ(outcome.calculation.input.count[HeirKind::FullSister], "2");
+    EXPECT_EQ(outcome.calculation.report.lines.size(), calculationBefore.report.lines.size());
 }
 
 }  // namespace

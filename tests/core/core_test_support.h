@@ -1,6 +1,6 @@
 // What the tests of the calculation share beside the cases (tests/support/cases.h): one
-// calculation run as a freshly started program runs it, the names of the rows of a table, and
-// numbers expected with their kind.
+// calculation run as a freshly started program runs it, the names of the rows of a table, and the
+// exact parts a row expects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculation/calculation.h"
 #include "core/case_state.h"
+#include "core/division.h"
+#include "core/fraction.h"
 #include "core/heir_catalogue.h"
 #include "report/number_format.h"
 #include "report/results_record.h"
@@ -18,19 +21,22 @@
 
 namespace nasibar::testing {
 
-// What one calculation leaves behind: the failed check's message, the case record and the
-// results window.
+// What one calculation leaves behind: the failed check's message, the calculation (the case
+// record, the division and the report) and the results window.
 struct Outcome {
     std::optional<std::string> message;
-    CaseState state;
+    Calculation calculation;
     ResultsRecord view;
 
-    const HeirResult& heir(HeirKind kind) const { return state.heir(kind); }
+    const CaseState& state() const { return calculation.state; }
+    const Division& division() const { return calculation.division; }
+    const HeirResult& heir(HeirKind kind) const { return calculation.state.heir(kind); }
+    const Fraction& part(HeirKind kind) const { return calculation.division.parts[kind]; }
 };
 
 inline void calculateInto(Outcome& outcome, const CaseInput& input,
                           const NumberFormat& format = NumberFormat{}) {
-    const auto message = runCalculation(input, outcome.state, outcome.view, format);
+    const auto message = runCalculation(input, outcome.calculation, outcome.view, format);
     outcome.message = message ? std::optional<std::string>(std::string(*message)) : std::nullopt;
 }
 
@@ -39,6 +45,21 @@ inline Outcome calculate(const CaseInput& input, const NumberFormat& format = Nu
     Outcome outcome;
     calculateInto(outcome, input, format);
     return outcome;
+}
+
+// The case in the words of nasibar-report, for the messages of a failed expectation.
+inline std::string describe(const CaseInput& input) {
+    std::string text = "--school " + std::string(schoolRow(input.school).name) + " --estate '" +
+                       input.estate + "'";
+    for (const auto& row : heirCatalogue) {
+        if (input.isPresent(row.kind)) {
+            text += " " + std::string(row.name);
+            if (!input.count[row.kind].empty()) {
+                text += "=" + input.count[row.kind];
+            }
+        }
+    }
+    return text;
 }
 
 // A test name from a row's description: letters and digits kept, everything else an underscore.
@@ -59,48 +80,32 @@ struct RowName {
     }
 };
 
-inline const char* kindName(CaseValue::Kind kind) {
-    switch (kind) {
-        case CaseValue::Kind::Unset:
-            return "unset";
-        case CaseValue::Kind::Integer:
-            return "integer";
-        case CaseValue::Kind::Single:
-            return "single";
-        case CaseValue::Kind::Double:
-            return "double";
-    }
-    return "?";
-}
-
-// A number expected with its kind.
-struct Number {
-    CaseValue::Kind kind;
-    double value;
-    bool kindMatters = true;
+// A class's exact part of the whole estate, as the science writes it: `shares` of `total`.
+struct Part {
+    HeirKind kind;
+    int shares;
+    int total = 1;
 };
 
-inline Number integerNumber(double value) {
-    return {CaseValue::Kind::Integer, value};
-}
-inline Number doubleNumber(double value) {
-    return {CaseValue::Kind::Double, value};
-}
-// A number whose kind nothing fixes; only its value is checked.
-inline Number anyKind(double value) {
-    return {CaseValue::Kind::Double, value, false};
-}
-
-inline ::testing::AssertionResult sameNumber(const CaseValue& actual, const Number& expected) {
-    if ((!expected.kindMatters || actual.kind() == expected.kind) &&
-        actual.toDouble() == expected.value) {
+// Every class's part is the one listed for it, and 0 for a class the list leaves out.
+inline ::testing::AssertionResult hasParts(const Division& division,
+                                           const std::vector<Part>& expected) {
+    PerHeir<Fraction> want{};
+    for (const Part& p : expected) {
+        want[p.kind] = Fraction(p.shares, p.total);
+    }
+    std::string wrong;
+    for (const HeirKind kind : allHeirKinds) {
+        if (division.parts[kind] != want[kind]) {
+            wrong += " " + std::string(catalogueRow(kind).name) + " " +
+                     fractionText(division.parts[kind]) + " (expected " + fractionText(want[kind]) +
+                     ")";
+        }
+    }
+    if (wrong.empty()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "got the " << kindName(actual.kind()) << " "
-           << ::testing::PrintToString(actual.toDouble()) << ", expected "
-           << (expected.kindMatters ? kindName(expected.kind) : "any kind") << " "
-           << ::testing::PrintToString(expected.value);
+    return ::testing::AssertionFailure() << "parts:" << wrong;
 }
 
 }  // namespace nasibar::testing

@@ -4,19 +4,16 @@
 // father also when relatives whom the father excludes are ticked; paternal sisters share the
 // remainder with their brother beside two full sisters; the daughters get their amount; son's
 // daughters beside daughters share with a son's son two to one; the paternal grandmother alone
-// takes the whole estate; a sister who takes the residue beside daughters leaves no second
-// remainder; and nothing divides by zero. The awl's shares of the increased total are among the
-// whole reports (report_test.cpp).
+// takes the whole estate; and a sister who takes the residue beside daughters leaves no second
+// remainder. The awl's shares of the increased total are among the whole reports
+// (report_test.cpp).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/apportionment.h"
-#include "report/report.h"
 #include "tests/core/core_test_support.h"
 
 namespace nasibar {
@@ -66,19 +63,18 @@ TEST_P(StartsAfresh, SecondCaseComesOutAsOnAFreshProgram) {
         const HeirResult& want = fresh.heir(kind);
         const std::string_view name = catalogueRow(kind).name;
         EXPECT_EQ(now.verdict, want.verdict) << name;
-        EXPECT_EQ(now.share.kind(), want.share.kind()) << name;
-        EXPECT_EQ(now.share.toDouble(), want.share.toDouble()) << name;
+        EXPECT_EQ(now.fixedShare, want.fixedShare) << name;
         EXPECT_EQ(now.soleHeir, want.soleHeir) << name;
         EXPECT_EQ(now.blocked, want.blocked) << name;
         EXPECT_EQ(now.residuary, want.residuary) << name;
         EXPECT_EQ(now.fixedAndResiduary, want.fixedAndResiduary) << name;
-        EXPECT_EQ(now.tookRemainder, want.tookRemainder) << name;
         EXPECT_EQ(now.nothingLeft, want.nothingLeft) << name;
+        EXPECT_EQ(sequence.part(kind), fresh.part(kind)) << name;
     }
-    EXPECT_EQ(sequence.state.base.kind(), fresh.state.base.kind());
-    EXPECT_EQ(sequence.state.base.toDouble(), fresh.state.base.toDouble());
-    EXPECT_EQ(sequence.state.totalShares.toDouble(), fresh.state.totalShares.toDouble());
-    EXPECT_EQ(sequence.state.soleHeirCase, fresh.state.soleHeirCase);
+    EXPECT_EQ(sequence.division().base, fresh.division().base);
+    EXPECT_EQ(sequence.division().total, fresh.division().total);
+    EXPECT_EQ(sequence.division().treasury, fresh.division().treasury);
+    EXPECT_EQ(sequence.state().soleHeirCase, fresh.state().soleHeirCase);
 }
 
 const TwoCasesRow twoCasesRows[] = {
@@ -120,22 +116,29 @@ TEST(EveryCalculationStartsAfresh, EachReportStartsFromEmptyBoxesAndTheAwlLabels
     ASSERT_TRUE(outcome.view.awlLabelsVisible);
     calculateInto(outcome, caseOf({"Husband"}));
     EXPECT_EQ(outcome.view.report,
-              reportBoxText({"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"}));
-    EXPECT_EQ(outcome.view.base, "");
+              reportBoxText({"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين ---> ( 1)أسهم ---> "
+                             "50% بالمائة--->300دينار",
+                             "لبيت مال المسلمين: باقي التركة ---> ( 1)أسهم ---> 50% "
+                             "بالمائة--->300دينار"}));
+    EXPECT_EQ(outcome.view.base, "2");
     EXPECT_EQ(outcome.view.awl, "");
     EXPECT_TRUE(outcome.view.awlLabelsVisible);
 }
 
-TEST(EveryCalculationStartsAfresh, VerdictsAndDenominatorsSurviveButAreNotShown) {
+TEST(EveryCalculationStartsAfresh, NothingOfTheEarlierCaseStaysInTheRecord) {
     Outcome outcome;
     calculateInto(outcome, caseOf({"MaternalGrandmother", "Husband"}));
     calculateInto(outcome, caseOf({"PaternalGrandmother", "MaternalGrandmother"}));
     ASSERT_FALSE(outcome.message.has_value());
-    EXPECT_EQ(outcome.heir(MaternalGrandmother).verdict, "للجدة  من جهة الأم: السدس فرضاً");
-    EXPECT_EQ(outcome.view.report,
-              calculate(caseOf({"PaternalGrandmother", "MaternalGrandmother"})).view.report);
-    EXPECT_EQ(outcome.heir(Husband).verdict, "للزوج: النصف فرضاً");
-    EXPECT_EQ(outcome.heir(Husband).share.toDouble(), 0.0);
+    const Outcome fresh = calculate(caseOf({"PaternalGrandmother", "MaternalGrandmother"}));
+    EXPECT_EQ(outcome.view.report, fresh.view.report);
+    // The maternal grandmother's part is carried by the joint sixth's line: no sentence of her
+    // own, and none left from the case before.
+    EXPECT_EQ(outcome.heir(MaternalGrandmother).verdict, "");
+    EXPECT_EQ(outcome.heir(Husband).verdict, "");
+    EXPECT_EQ(outcome.heir(Husband).fixedShare, 0);
+    EXPECT_EQ(outcome.part(Husband), 0);
+    EXPECT_FALSE(outcome.calculation.input.isPresent(Husband));
 }
 
 // --- The whole report of each case where the rules are read otherwise than literally.
@@ -145,6 +148,7 @@ struct DepartureRow {
     CaseInput input;
     std::vector<std::string_view> lines;
     std::string_view base;
+    std::string_view notice = "";
 };
 
 void PrintTo(const DepartureRow& row, std::ostream* os) {
@@ -159,7 +163,7 @@ TEST_P(DepartureReport, HoldsExactlyTheseLines) {
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
     EXPECT_EQ(outcome.view.report, reportBoxText(row.lines));
     EXPECT_EQ(outcome.view.base, row.base);
-    EXPECT_EQ(outcome.view.awl, "");
+    EXPECT_EQ(outcome.view.awl, row.notice);
     EXPECT_FALSE(outcome.view.awlLabelsVisible);
 }
 
@@ -175,13 +179,15 @@ const DepartureRow departureRows[] = {
      {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->999.996دينار",
       "للجدة  من جهة الأب: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->199.992دينار"},
      "6"},
-    {"two wives, both grandmothers and two maternal brothers: the grandmothers share a sixth",
+    {"two wives, both grandmothers and two maternal brothers: the grandmothers share a sixth, and "
+     "what the wives leave returns to them and the brothers",
      caseOf({"Wife=2", "PaternalGrandmother", "MaternalGrandmother", "MaternalBrother=2"}, "1200"),
-     {"للزوجات: الربع فرضاً توزع بينهن بالتساوي ---> ( 3)أسهم ---> 25% بالمائة--->300دينار",
-      "للجدات من جهة الأم ومن جهة الأب السدس فرضاً يتقاسمنه بينهن بالتساوي ---> ( 2)أسهم ---> "
-      "16.666% بالمائة--->199.992دينار",
-      "للإخوة من أم الثلث فرضاً ---> ( 4)أسهم ---> 33.333% بالمائة--->399.996دينار"},
-     "12"},
+     {"للزوجات: الربع فرضاً توزع بينهن بالتساوي ---> ( 1)أسهم ---> 25% بالمائة--->300دينار",
+      "للجدتين من جهة الأم ومن جهة الأب السدس فرضاً ورداً يتقاسمنه بينهما بالتساوي ---> ( 1)أسهم "
+      "---> 25% بالمائة--->300دينار",
+      "للإخوة من أم: الثلث فرضاً ورداً ---> ( 2)أسهم ---> 50% بالمائة--->600دينار"},
+     "12",
+     " ورُدّت فصحّت من  4"},
     {"wife, father, mother and an excluded paternal uncle: the mother's third of the rest",
      caseOf({"Wife=1", "Father", "Mother", "PaternalUncle=1"}, "1200"),
      {"للزوجة: الربع فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->300دينار",
@@ -251,12 +257,14 @@ TEST(GrandmothersBesideTheGrandfather, ShareTheSixthWhileHeTakesTheRemainder) {
     const HeirResult& grandfather = outcome.heir(Grandfather);
     EXPECT_FALSE(grandfather.soleHeir);
     EXPECT_TRUE(grandfather.residuary);
-    EXPECT_FALSE(outcome.state.soleHeirCase);
+    EXPECT_FALSE(outcome.state().soleHeirCase);
     EXPECT_FALSE(outcome.heir(PaternalGrandmother).blocked);
     EXPECT_FALSE(outcome.heir(MaternalGrandmother).blocked);
-    EXPECT_TRUE(outcome.state.grandmothersShareThird);
-    EXPECT_TRUE(testing::sameNumber(outcome.state.base, testing::doubleNumber(6)));
-    EXPECT_TRUE(testing::sameNumber(grandfather.share, testing::integerNumber(5)));
+    EXPECT_TRUE(outcome.state().grandmothersShareSixth);
+    EXPECT_EQ(outcome.division().base, 6);
+    EXPECT_TRUE(testing::hasParts(
+        outcome.division(),
+        {{Grandfather, 5, 6}, {PaternalGrandmother, 1, 12}, {MaternalGrandmother, 1, 12}}));
 }
 
 struct SonsDaughtersRow {
@@ -279,22 +287,24 @@ TEST_P(SonsDaughtersBesideDaughters, VerdictsGroupFlagAndExclusionAgree) {
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
     EXPECT_EQ(outcome.heir(SonsDaughter).verdict, row.sonsDaughterVerdict);
     EXPECT_EQ(outcome.heir(SonsDaughter).blocked, !row.grouped);
-    EXPECT_EQ(outcome.state.sonsDaughtersWithSonsSon, row.grouped);
+    EXPECT_EQ(outcome.state().sonsDaughtersWithSonsSon, row.grouped);
     if (!row.sonsSonVerdict.empty()) {
         EXPECT_EQ(outcome.heir(SonsSon).verdict, row.sonsSonVerdict);
         EXPECT_TRUE(outcome.heir(SonsSon).residuary);
         EXPECT_FALSE(outcome.heir(SonsSon).blocked);
     }
     if (row.grouped) {
-        // The remainder after the daughters' two thirds, split one part to each son's daughter and
+        // The third left by the daughters' two thirds, split one part to each son's daughter and
         // two to each son's son.
-        const double base = outcome.state.base.toDouble();
-        const double remainder = outcome.state.remainder.toDouble();
-        EXPECT_GT(remainder, 0.0);
-        EXPECT_DOUBLE_EQ(
-            outcome.heir(SonsDaughter).share.toDouble() + outcome.heir(SonsSon).share.toDouble(),
-            remainder);
-        EXPECT_EQ(outcome.state.totalShares.toDouble(), base);
+        const int daughters = row.input.persons(SonsDaughter);
+        const int sons = row.input.persons(SonsSon);
+        EXPECT_EQ(outcome.part(Daughter), Fraction(2, 3));
+        EXPECT_EQ(outcome.part(SonsDaughter),
+                  Fraction(1, 3) * Fraction(daughters, daughters + 2 * sons));
+        EXPECT_EQ(outcome.part(SonsSon), Fraction(1, 3) * Fraction(2 * sons, daughters + 2 * sons));
+        EXPECT_EQ(outcome.division().notice, Notice::None);
+    } else {
+        EXPECT_EQ(outcome.part(SonsDaughter), 0);
     }
 }
 
@@ -319,9 +329,10 @@ TEST(PaternalGrandmotherAlone, IsTheSoleHeir) {
     const HeirResult& grandmother = outcome.heir(PaternalGrandmother);
     EXPECT_EQ(grandmother.verdict, "ترث الجدة  من جهة الأب كل التركة");
     EXPECT_TRUE(grandmother.soleHeir);
-    EXPECT_TRUE(outcome.state.soleHeirCase);
-    EXPECT_TRUE(testing::sameNumber(outcome.state.base, testing::integerNumber(1)));
-    EXPECT_TRUE(testing::sameNumber(grandmother.share, testing::integerNumber(1)));
+    EXPECT_TRUE(outcome.state().soleHeirCase);
+    EXPECT_TRUE(outcome.division().soleHeir);
+    EXPECT_EQ(outcome.division().base, 1);
+    EXPECT_EQ(outcome.part(PaternalGrandmother), 1);
 }
 
 // A sister who takes the residue beside daughters excludes the paternal brother and the remote
@@ -348,8 +359,11 @@ TEST_P(SisterTakingTheResidue, ExcludesTheResiduaryAfterHer) {
     EXPECT_TRUE(h.blocked);
     EXPECT_FALSE(h.residuary);
     EXPECT_FALSE(h.soleHeir);
-    EXPECT_EQ(h.share.toDouble(), 0.0);
-    EXPECT_EQ(outcome.state.totalShares.toDouble(), outcome.state.base.toDouble());
+    EXPECT_EQ(outcome.part(row.kind), 0);
+    // The sister's residue leaves no remainder, and nothing returns or increases.
+    EXPECT_EQ(outcome.division().notice, Notice::None);
+    EXPECT_EQ(outcome.division().treasury, 0);
+    EXPECT_GT(outcome.part(FullSister) + outcome.part(PaternalSister), 0);
     EXPECT_FALSE(outcome.view.awlLabelsVisible);
 }
 
@@ -385,40 +399,6 @@ const ExclusionRow exclusionRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(BesideDaughters, SisterTakingTheResidue,
                          ::testing::ValuesIn(exclusionRows), testing::RowName{});
-
-// --- Whatever the record holds, nothing divides by zero.
-
-TEST(NothingDividesByZero, SplitWithEmptyCountsStaysFinite) {
-    CaseState state;
-    state.remainder = CaseValue::integer(7);
-    splitTwoToOne(state, Daughter, Son, "", "");
-    EXPECT_TRUE(std::isfinite(state.heir(Daughter).share.toDouble()));
-    EXPECT_TRUE(std::isfinite(state.heir(Son).share.toDouble()));
-}
-
-TEST(NothingDividesByZero, BaseWithAnUnsetDenominatorStaysFinite) {
-    CaseState state;
-    const CaseInput input = caseOf({"Husband", "Mother"});
-    state.heir(Husband).denominator = CaseValue::integer(2);
-    state.heir(Husband).share = CaseValue::fraction(1, 2);
-    computeBase(state, input);
-    EXPECT_TRUE(std::isfinite(state.base.toDouble()));
-}
-
-TEST(NothingDividesByZero, ReportLineWithABaseOfZeroShowsNoInfinity) {
-    CaseState state;
-    const CaseInput input = caseOf({"Husband", "Mother"});
-    state.heir(Husband).verdict = "للزوج: النصف فرضاً";
-    state.heir(Husband).share = CaseValue::integer(1);
-    state.heir(Mother).verdict = "للأم: ثلث التركة الكلية فرضاً";
-    state.base = CaseValue::integer(0);
-    state.totalShares = CaseValue::integer(1);
-    ResultsRecord view;
-    writeReport(state, input, view, NumberFormat{});
-    for (const std::string_view bad : {"inf", "INF", "Inf", "nan", "NaN", "NAN"}) {
-        EXPECT_EQ(view.report.find(bad), std::string::npos) << view.report;
-    }
-}
 
 }  // namespace
 }  // namespace nasibar

@@ -23,8 +23,7 @@ std::string printfText(double value, const char* form = "%.15G") {
 }
 
 void expectLikePrintf(double value) {
-    ASSERT_EQ(numberText(CaseValue::real(value), NumberFormat{}), printfText(value))
-        << "value " << value;
+    ASSERT_EQ(realText(value, NumberFormat{}), printfText(value)) << "value " << value;
 }
 
 TEST(NumberTextOfDoubles, MatchesTheGeneralConversion) {
@@ -72,27 +71,6 @@ TEST(NumberTextOfDoubles, MatchesTheGeneralConversionBitForBit) {
     }
 }
 
-// A single is written with 7 significant digits, as %.7G writes its value.
-TEST(NumberTextOfSingles, MatchesTheGeneralConversion) {
-    std::mt19937_64 rng(7);
-    const auto low = std::bit_cast<std::uint32_t>(1e-6f);
-    const auto high = std::bit_cast<std::uint32_t>(1e9f);
-    std::uniform_int_distribution<std::uint32_t> pattern(low, high);
-    for (int i = 0; i < 300000; ++i) {
-        const float value = std::bit_cast<float>(pattern(rng));
-        for (const float v : {value, -value}) {
-            ASSERT_EQ(numberText(CaseValue::single(v), NumberFormat{}),
-                      printfText(static_cast<double>(v), "%.7G"))
-                << "value " << v;
-        }
-    }
-    for (const float edge : {9999999.0f, 9999999.5f, 0.1f, 1.0f / 3.0f, 16.666666f}) {
-        ASSERT_EQ(numberText(CaseValue::single(edge), NumberFormat{}),
-                  printfText(static_cast<double>(edge), "%.7G"))
-            << "value " << edge;
-    }
-}
-
 // Both ways of the general form — std::to_chars where the standard library converts floating-point
 // numbers, snprintf's "%g" where it does not (the web page's libc++) — are printf's "%G" with the
 // exponent letter in lower case, over the fixed range, its edges and its ties.
@@ -133,10 +111,10 @@ TEST(GeneralText, BothWaysAreThoseOfPrintf) {
 
 TEST(NumberTextOfDoubles, PutsTheRegionalSeparatorInPlaceOfThePoint) {
     const NumberFormat comma{","};
-    EXPECT_EQ(numberText(CaseValue::real(66.666), comma), "66,666");
-    EXPECT_EQ(numberText(CaseValue::real(0.05), comma), "0,05");
-    EXPECT_EQ(numberText(CaseValue::real(399.99600000000004), comma), "399,996");
-    EXPECT_EQ(numberText(CaseValue::real(1.5e-5), comma), "1,5E-05");
+    EXPECT_EQ(realText(66.666, comma), "66,666");
+    EXPECT_EQ(realText(0.05, comma), "0,05");
+    EXPECT_EQ(realText(399.99600000000004, comma), "399,996");
+    EXPECT_EQ(realText(1.5e-5, comma), "1,5E-05");
 }
 
 }  // namespace

@@ -1,21 +1,27 @@
-// Properties that must hold for every case, checked over many random cases: the estate is never
-// handed out more than once outside an awl, a remainder is never lost while a residuary takes it,
-// the report has no empty or unprintable numbers, and a calculation on a record that an earlier
-// case used gives exactly what a fresh program gives.
+// Properties that must hold for every case under every school, checked over many random cases:
+// the parts and the treasury add up to exactly the estate; no part is negative; an excluded class,
+// or one left nothing, has no part; the amounts on the report add up to the estate within the
+// cuts; the report has no empty or unprintable numbers; and a calculation on a record that an
+// earlier case used gives exactly what a fresh program gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
 #include "calculation/calculation.h"
 #include "report/results_record.h"
+#include "tests/core/core_test_support.h"
 
 namespace nasibar {
 namespace {
 
+using testing::describe;
+
 CaseInput randomCase(std::mt19937& rng) {
     CaseInput input;
     input.estate = std::to_string(1 + rng() % 100000);
+    input.school = static_cast<School>(rng() % schoolCount);
     const int classes = 1 + static_cast<int>(rng() % 6);
     for (int i = 0; i < classes; ++i) {
         const auto kind = static_cast<HeirKind>(rng() % heirKindCount);
@@ -24,7 +30,9 @@ CaseInput randomCase(std::mt19937& rng) {
             continue;
         }
         input.present[kind] = true;
-        if (catalogueRow(kind).hasCountBox()) {
+        if (kind == HeirKind::Wife) {
+            input.count[kind] = std::to_string(1 + rng() % 4);
+        } else if (catalogueRow(kind).hasCountBox()) {
             static constexpr const char* counts[] = {"1", "1", "2", "3", "10"};
             input.count[kind] = counts[rng() % 5];
         }
@@ -32,68 +40,70 @@ CaseInput randomCase(std::mt19937& rng) {
     return input;
 }
 
-std::string describe(const CaseInput& input) {
-    std::string text = "estate " + input.estate + ":";
-    for (const auto& row : heirCatalogue) {
-        if (input.isPresent(row.kind)) {
-            text += " " + std::string(row.name);
-            if (!input.count[row.kind].empty()) {
-                text += "=" + input.count[row.kind];
-            }
-        }
-    }
-    return text;
-}
-
-TEST(RandomCases, SharesAddUpAndTheReportIsWhole) {
+TEST(RandomCases, PartsAddUpAndTheReportIsWhole) {
     std::mt19937 rng(20261222);
     for (int i = 0; i < 30000; ++i) {
         const CaseInput input = randomCase(rng);
-        CaseState state;
+        Calculation calculation;
         ResultsRecord view;
-        ASSERT_FALSE(runCalculation(input, state, view, NumberFormat{}).has_value())
+        ASSERT_FALSE(runCalculation(input, calculation, view, NumberFormat{}).has_value())
             << describe(input);
         SCOPED_TRACE(describe(input));
+        const Division& division = calculation.division;
 
-        const std::string lines = view.report.substr(2);
-        EXPECT_FALSE(lines.empty());
-        EXPECT_EQ(lines.find("\r\n\r\n"), std::string::npos) << "an empty report line";
-        EXPECT_EQ(lines.find("nan"), std::string::npos);
-        EXPECT_EQ(lines.find("inf"), std::string::npos);
-        EXPECT_EQ(lines.find("(-"), std::string::npos) << "a negative number of shares";
+        Fraction whole = division.treasury;
+        EXPECT_GE(division.treasury, 0);
+        for (const HeirKind kind : allHeirKinds) {
+            const Fraction& part = division.parts[kind];
+            const HeirResult& h = calculation.state.heir(kind);
+            whole += part;
+            EXPECT_GE(part, 0) << catalogueRow(kind).name;
+            if (!input.isPresent(kind) || h.blocked || h.nothingLeft) {
+                EXPECT_EQ(part, 0) << catalogueRow(kind).name;
+            }
+        }
+        ASSERT_EQ(whole, 1) << "the parts and the treasury";
 
-        if (state.soleHeirCase || view.awlLabelsVisible) {
-            continue;
+        // Every amount is the estate times a percentage cut to three decimals: each line loses
+        // less than a hundred-thousandth of the estate.
+        const double estate = estateValue(input.estate);
+        double amounts = 0.0;
+        int lines = 0;
+        for (const ReportLine& line : calculation.report.lines) {
+            EXPECT_FALSE(line.verdict.empty()) << "a line without its sentence";
+            if (line.amountValue) {
+                amounts += *line.amountValue;
+                ++lines;
+            }
         }
-        double shares = 0.0;
-        bool someoneTakesTheRest =
-            state.fullSisterWithDaughters || state.paternalSisterWithDaughters;
-        for (const HeirResult& h : state.heirs) {
-            shares += h.share.toDouble();
-            someoneTakesTheRest = someoneTakesTheRest || h.fixedAndResiduary ||
-                                  (h.residuary && !h.blocked && !h.nothingLeft);
+        if (lines > 0) {
+            EXPECT_LE(amounts, estate * (1 + 1e-12));
+            EXPECT_GE(amounts, estate * (1 - 1e-5 * lines) - 1e-9);
         }
-        const double base = state.base.toDouble();
-        EXPECT_LE(shares, base + 1e-6) << "more shares handed out than the base holds";
-        if (someoneTakesTheRest) {
-            EXPECT_GE(shares, base - 1e-6) << "a remainder lost while a residuary takes it";
-        }
+
+        const std::string report = view.report.substr(2);
+        EXPECT_FALSE(report.empty());
+        EXPECT_EQ(report.find("\r\n\r\n"), std::string::npos) << "an empty report line";
+        EXPECT_EQ(report.find("nan"), std::string::npos);
+        EXPECT_EQ(report.find("inf"), std::string::npos);
+        EXPECT_EQ(report.find("(-"), std::string::npos) << "a negative number of shares";
     }
 }
 
 TEST(RandomCases, AUsedRecordGivesWhatAFreshProgramGives) {
     std::mt19937 rng(7);
-    CaseState used;
+    Calculation used;
     ResultsRecord usedView;
     for (int i = 0; i < 20000; ++i) {
         const CaseInput input = randomCase(rng);
-        CaseState fresh;
+        Calculation fresh;
         ResultsRecord freshView;
         runCalculation(input, fresh, freshView, NumberFormat{});
         runCalculation(input, used, usedView, NumberFormat{});
         ASSERT_EQ(usedView.report, freshView.report) << describe(input);
         ASSERT_EQ(usedView.base, freshView.base) << describe(input);
         ASSERT_EQ(usedView.awl, freshView.awl) << describe(input);
+        ASSERT_EQ(used.division.parts.items, fresh.division.parts.items) << describe(input);
     }
 }
 

@@ -1,6 +1,10 @@
-// Whole reports: every line of the report box, the base box, the awl box and the awl labels.
+// Whole reports: every line of the report box, the base box, the notice in the awl box and the
+// labels that explain it; and the lines of a composed report with their exact parts.
+#include "report/report.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,12 +36,13 @@ class Report : public ::testing::TestWithParam<ReportRow> {};
 
 TEST_P(Report, HoldsExactlyTheseLines) {
     const ReportRow& row = GetParam();
-    const auto outcome = calculate(row.input, NumberFormat{row.decimalSeparator});
+    const auto outcome = testing::calculate(row.input, NumberFormat{row.decimalSeparator});
     ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
     EXPECT_EQ(outcome.view.report, testing::reportBoxText(row.lines));
     EXPECT_EQ(outcome.view.base, row.base);
     EXPECT_EQ(outcome.view.awl, row.awl);
-    EXPECT_EQ(outcome.view.awlLabelsVisible, !row.awl.empty());
+    EXPECT_EQ(outcome.view.awlLabelsVisible, row.awl.find("عالت") != std::string_view::npos);
+    EXPECT_EQ(outcome.view.returnLabelsVisible, row.awl.find("رُدّت") != std::string_view::npos);
 }
 
 const ReportRow commonRows[] = {
@@ -75,11 +80,12 @@ const ReportRow commonRows[] = {
      {"للزوجة: الثمن فرضاً ---> ( 1)أسهم ---> 12.5% بالمائة--->1000دينار",
       "يرث الابن الباقي تعصيباً ---> ( 7)أسهم ---> 87.5% بالمائة--->7000دينار"},
      "8"},
-    {"husband and mother, one third of an estate of 1000",
+    {"husband and mother: her third, and what he leaves returns to her",
      caseOf({"Husband", "Mother"}, "1000"),
-     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->500دينار",
-      "للأم: ثلث التركة الكلية فرضاً ---> ( 2)أسهم ---> 33.333% بالمائة--->333.33دينار"},
-     "6"},
+     {"للزوج: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->500دينار",
+      "للأم: الثلث فرضاً ورداً ---> ( 1)أسهم ---> 50% بالمائة--->500دينار"},
+     "6",
+     " ورُدّت فصحّت من  2"},
     {"husband, mother and father, the mother's third of the remainder",
      caseOf({"Husband", "Mother", "Father"}, "600"),
      {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
@@ -100,18 +106,21 @@ const ReportRow commonRows[] = {
       "يحجب الجد  من التركة",
       "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 66.666% بالمائة--->399.996دينار"},
      "3"},
-    {"maternal brother and maternal sister share a third, no line for the sister",
+    {"maternal brother and maternal sister share a third, no line for the sister; returned to 3",
      caseOf({"Mother", "MaternalBrother=1", "MaternalSister=1"}, "600"),
-     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "للإخوة والأخوات من أم الثلث فرضاً للذكر مثل حظ الأنثى ---> ( 2)أسهم ---> 33.333% "
-      "بالمائة--->199.998دينار"},
-     "6"},
-    {"both grandmothers share a sixth, no line for the maternal grandmother",
+     {"للأم: السدس فرضاً ورداً ---> ( 1)أسهم ---> 33.333% بالمائة--->199.998دينار",
+      "للإخوة والأخوات من أم: الثلث فرضاً ورداً للذكر مثل حظ الأنثى ---> ( 2)أسهم ---> 66.666% "
+      "بالمائة--->399.996دينار"},
+     "6",
+     " ورُدّت إلى  3"},
+    {"both grandmothers share a sixth, no line for the maternal grandmother; what the husband "
+     "leaves returns to them",
      caseOf({"Husband", "PaternalGrandmother", "MaternalGrandmother"}, "600"),
-     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
-      "للجدات من جهة الأم ومن جهة الأب السدس فرضاً يتقاسمنه بينهن بالتساوي ---> ( 1)أسهم ---> "
-      "16.666% بالمائة--->99.996دينار"},
-     "6"},
+     {"للزوج: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
+      "للجدتين من جهة الأم ومن جهة الأب السدس فرضاً ورداً يتقاسمنه بينهما بالتساوي ---> ( 1)أسهم "
+      "---> 50% بالمائة--->300دينار"},
+     "6",
+     " ورُدّت فصحّت من  2"},
     {"grandfather and paternal grandmother: she inherits her sixth beside him",
      caseOf({"Grandfather", "PaternalGrandmother"}),
      {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار",
@@ -124,11 +133,39 @@ const ReportRow commonRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CommonLines, Report, ::testing::ValuesIn(commonRows), testing::RowName{});
 
-const ReportRow soleHeirRows[] = {
-    {"husband alone, verdict only and no base",
+// No residuary takes what the fixed shares leave: it returns to the sharers other than a spouse,
+// or, beside a spouse alone, goes to the public treasury on a line of its own.
+const ReportRow returnRows[] = {
+    {"mother and two daughters: from 6, returned to 5",
+     caseOf({"Mother", "Daughter=2"}, "1000"),
+     {"للأم: السدس فرضاً ورداً ---> ( 1)أسهم ---> 20% بالمائة--->200دينار",
+      "للبنات: الثلثان فرضاً ورداً ---> ( 4)أسهم ---> 80% بالمائة--->800دينار"},
+     "6",
+     " ورُدّت إلى  5"},
+    {"wife, mother and two daughters: from 24, corrected to 40",
+     caseOf({"Wife=1", "Mother", "Daughter=2"}, "1000"),
+     {"للزوجة: الثمن فرضاً ---> ( 5)أسهم ---> 12.5% بالمائة--->125دينار",
+      "للأم: السدس فرضاً ورداً ---> ( 7)أسهم ---> 17.5% بالمائة--->175دينار",
+      "للبنات: الثلثان فرضاً ورداً ---> ( 28)أسهم ---> 70% بالمائة--->700دينار"},
+     "24",
+     " ورُدّت فصحّت من  40"},
+    {"husband alone: his half, and the treasury's line",
      caseOf({"Husband"}),
-     {"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين"},
-     ""},
+     {"للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين ---> ( 1)أسهم ---> 50% "
+      "بالمائة--->300دينار",
+      "لبيت مال المسلمين: باقي التركة ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
+     "2"},
+    {"three wives alone: their quarter, and the treasury's line",
+     caseOf({"Wife=3"}, "1200"),
+     {"للزوجات: الربع فرضاً توزع بينهن بالتساوي وباقي التركة لبيت مال المسلمين ---> ( 1)أسهم "
+      "---> 25% بالمائة--->300دينار",
+      "لبيت مال المسلمين: باقي التركة ---> ( 3)أسهم ---> 75% بالمائة--->900دينار"},
+     "4"},
+};
+INSTANTIATE_TEST_SUITE_P(ReturnAndTreasury, Report, ::testing::ValuesIn(returnRows),
+                         testing::RowName{});
+
+const ReportRow soleHeirRows[] = {
     {"one son alone", caseOf({"Son=1"}), {"يرث الابن كل التركة"}, ""},
     {"a son with a full brother is still the only heir",
      caseOf({"Son=1", "FullBrother=1"}),
@@ -168,11 +205,12 @@ const ReportRow ownFormRows[] = {
      {"للأب: السدس فرضاً---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
       "يرث الابن الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار"},
      "6"},
-    {"husband and one daughter, the daughter's line with its amount",
+    {"husband and one daughter, the daughter's line with its amount; what he leaves returns to her",
      caseOf({"Husband", "Daughter=1"}, "600"),
      {"للزوج: الربع فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->150دينار",
-      "للبنت : النصف فرضاً ---> ( 2)أسهم ---> 50% بالمائة--->300دينار"},
-     "4"},
+      "للبنت: النصف فرضاً ورداً ---> ( 3)أسهم ---> 75% بالمائة--->450دينار"},
+     "4",
+     " ورُدّت فصحّت من  4"},
     {"wife, one son and one daughter, fractional shares",
      caseOf({"Wife=1", "Son=1", "Daughter=1"}, "8000"),
      {"للزوجة: الثمن فرضاً ---> ( 1)أسهم ---> 12.5% بالمائة--->1000دينار",
@@ -236,11 +274,12 @@ const ReportRow ownFormRows[] = {
       "للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 8.333% بالمائة--->99.996دينار",
       "للبنت : النصف فرضاً ---> ( 6)أسهم ---> 50% بالمائة--->600دينار"},
      "12"},
-    {"one son's daughter and a mother, the extra arrow on a whole-share line",
+    {"one son's daughter and a mother, the extra arrow on a whole-share line; returned to 4",
      caseOf({"SonsDaughter=1", "Mother"}, "600"),
-     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "ترث بنت الابن النصف فرضاً ---> ( 3)أسهم ---> --->50% بالمائة--->300دينار"},
-     "6"},
+     {"للأم: السدس فرضاً ورداً ---> ( 1)أسهم ---> 25% بالمائة--->150دينار",
+      "لبنت الابن: النصف فرضاً ورداً ---> ( 3)أسهم ---> --->75% بالمائة--->450دينار"},
+     "6",
+     " ورُدّت إلى  4"},
     {"wife and a paternal brother",
      caseOf({"Wife=1", "PaternalBrother=1"}, "400"),
      {"للزوجة: الربع فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->100دينار",
@@ -269,6 +308,94 @@ const ReportRow ownFormRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(OwnFormLines, Report, ::testing::ValuesIn(ownFormRows),
                          testing::RowName{});
+
+// Two cases that only the sweep's sample pinned: the mother's sixth beside a wife, the father and
+// two full sisters (the sisters are excluded by the father, yet lower her from the third of what
+// the wife leaves to a sixth); and the son's daughter's half beside the husband and both parents,
+// where the shares increase to 13: the father's sixth is lowered with the others and nothing is
+// left of the rest, though his sentence, as in every awl, still names it (the sixth-only sentence
+// replaces it only where the shares fill the base exactly).
+const ReportRow pinnedRows[] = {
+    {"wife, father, mother and two full sisters: the mother's sixth",
+     caseOf({"Wife=1", "Father", "Mother", "FullSister=2"}, "1200"),
+     {"للزوجة: الربع فرضاً ---> ( 3)أسهم ---> 25% بالمائة--->300دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 16.666% بالمائة--->199.992دينار",
+      "للأب: الباقي تعصيباً---> ( 7)أسهم ---> 58.333% بالمائة--->699.996دينار",
+      "الأخوات الشقيقات: يُحجبن عن عن الميراث"},
+     "12"},
+    {"husband, father, mother and a son's daughter: awl to 13",
+     caseOf({"Husband", "Father", "Mother", "SonsDaughter=1"}, "1300"),
+     {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 23.076% بالمائة--->299.988دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 15.384% بالمائة--->199.992دينار",
+      "للأب: السدس فرضاً والباقي تعصيباً---> ( 2)أسهم ---> 15.384% بالمائة--->199.992دينار",
+      "ترث بنت الابن النصف فرضاً ---> ( 6)أسهم ---> --->46.153% بالمائة--->599.989دينار"},
+     "12",
+     " وعالت إلى  13"},
+};
+INSTANTIATE_TEST_SUITE_P(Pinned, Report, ::testing::ValuesIn(pinnedRows), testing::RowName{});
+
+// The composed report's lines: the class each speaks for, its sentence, and its exact part.
+struct ExpectedLine {
+    std::optional<HeirKind> kind;
+    std::string_view verdict;
+    Fraction part;  // a line without numbers carries none: 0
+    bool withNumbers = true;
+};
+
+struct LinesRow {
+    std::string name;
+    CaseInput input;
+    std::vector<ExpectedLine> lines;
+};
+
+void PrintTo(const LinesRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ComposedLines : public ::testing::TestWithParam<LinesRow> {};
+
+TEST_P(ComposedLines, CarryTheirClassSentenceAndPart) {
+    const LinesRow& row = GetParam();
+    const auto outcome = calculate(row.input);
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    const std::vector<ReportLine>& lines = outcome.calculation.report.lines;
+    ASSERT_EQ(lines.size(), row.lines.size());
+    Fraction sum{0};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].kind, row.lines[i].kind);
+        EXPECT_EQ(lines[i].verdict, row.lines[i].verdict);
+        EXPECT_EQ(lines[i].part, row.lines[i].part);
+        EXPECT_EQ(lines[i].withNumbers, row.lines[i].withNumbers);
+        sum += lines[i].part;
+    }
+    EXPECT_EQ(sum, 1) << "the lines' parts";
+}
+
+const LinesRow linesRows[] = {
+    {"wife, father, mother and two full sisters",
+     caseOf({"Wife=1", "Father", "Mother", "FullSister=2"}, "1200"),
+     {{Wife, "للزوجة: الربع فرضاً", Fraction(1, 4)},
+      {Mother, "للأم : السدس فرضاً", Fraction(1, 6)},
+      {Father, "للأب: الباقي تعصيباً", Fraction(7, 12)},
+      {FullSister, "الأخوات الشقيقات: يُحجبن عن عن الميراث", 0, false}}},
+    {"husband, father, mother and a son's daughter",
+     caseOf({"Husband", "Father", "Mother", "SonsDaughter=1"}, "1300"),
+     {{Husband, "للزوج: الربع فرضاً", Fraction(3, 13)},
+      {Mother, "للأم : السدس فرضاً", Fraction(2, 13)},
+      {Father, "للأب: السدس فرضاً والباقي تعصيباً", Fraction(2, 13)},
+      {SonsDaughter, "ترث بنت الابن النصف فرضاً", Fraction(6, 13)}}},
+    {"husband alone: the treasury's line has no class",
+     caseOf({"Husband"}),
+     {{Husband, "للزوج: النصف فرضاً وباقي التركة لبيت مال المسلمين", Fraction(1, 2)},
+      {std::nullopt, treasuryVerdict, Fraction(1, 2)}}},
+    {"maternal brother and sister: one line carries both parts",
+     caseOf({"Wife=1", "MaternalBrother=1", "MaternalSister=2", "PaternalUncle=1"}),
+     {{Wife, "للزوجة: الربع فرضاً", Fraction(1, 4)},
+      {MaternalBrother, "للإخوة والأخوات من أم الثلث فرضاً للذكر مثل حظ الأنثى", Fraction(1, 3)},
+      {PaternalUncle, "يرث العم لأب باقي التركة تعصيباً", Fraction(5, 12)}}},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, ComposedLines, ::testing::ValuesIn(linesRows), testing::RowName{});
 
 TEST(ReportVerdicts, TheReplacedSentencesStayInTheCaseRecord) {
     const auto father = calculate(caseOf({"Father", "Mother", "Daughter=2"}));

@@ -11,6 +11,7 @@
 
 #include "core/case_state.h"
 #include "core/heir_catalogue.h"
+#include "core/school.h"
 
 namespace nasibar::testing {
 
@@ -20,13 +21,28 @@ namespace nasibar::testing {
 //                       for one son;
 //   "Son=2"             the presence control on and "2" typed into the count box ("Son=" types
 //                       nothing);
-//   "--count", "Son=2"  "2" typed into the count box, the presence control left off.
+//   "--count", "Son=2"  "2" typed into the count box, the presence control left off;
+//   "--school", "maliki" the school chosen (hanafi when no word names one).
 // The estate is the text of the estate box, as typed ("" leaves it empty).
 inline CaseInput caseOf(std::initializer_list<std::string_view> words, std::string estate = "600") {
     CaseInput input;
     input.estate = std::move(estate);
     bool countOnly = false;
+    bool schoolNext = false;
     for (const std::string_view word : words) {
+        if (schoolNext) {
+            const auto school = schoolNamed(word);
+            if (!school) {
+                throw std::invalid_argument("unknown school in a test case: " + std::string(word));
+            }
+            input.school = *school;
+            schoolNext = false;
+            continue;
+        }
+        if (word == "--school") {
+            schoolNext = true;
+            continue;
+        }
         if (word == "--count") {
             countOnly = true;
             continue;
@@ -51,9 +67,15 @@ inline CaseInput caseOf(std::initializer_list<std::string_view> words, std::stri
         }
         countOnly = false;
     }
-    if (countOnly) {
-        throw std::invalid_argument("--count at the end of a test case");
+    if (countOnly || schoolNext) {
+        throw std::invalid_argument("--count or --school at the end of a test case");
     }
+    return input;
+}
+
+// The same case under another school.
+inline CaseInput inSchool(CaseInput input, School school) {
+    input.school = school;
     return input;
 }
 

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <system_error>
+
+#include "report/report.h"
 
 namespace nasibar::sweep {
 namespace {
@@ -59,6 +64,9 @@ TEST(ReportLines, EveryLineFormIsReadWithItsClassAndNumbers) {
     EXPECT_EQ(lines.lines[0].shares, 3.0);
     EXPECT_EQ(lines.lines[0].percentage, 50.0);
     EXPECT_EQ(lines.lines[0].amount, 500.0);
+    EXPECT_EQ(lines.lines[1].sharesText, "1");
+    EXPECT_EQ(lines.lines[1].percentageText, "16.666");
+    EXPECT_EQ(lines.lines[1].amountText, "166.66");
     EXPECT_DOUBLE_EQ(lines.lines[1].percentage, 16.666);
     EXPECT_DOUBLE_EQ(lines.lines[1].amount, 166.66);
     EXPECT_TRUE(lines.lines[2].hasAmount);
@@ -144,6 +152,77 @@ TEST(ReportLines, ALineOfAClassWithoutAVerdictIsThatClasssLine) {
     EXPECT_TRUE(lines.lines[1].numbersRead);
     EXPECT_EQ(lines.lines[1].fault, FormFault::None);
     EXPECT_EQ(lines.lines[2].fault, FormFault::NoClass);
+}
+
+TEST(ReportLines, TheTreasurysLineComesAfterEveryClasssOnce) {
+    const CaseState state = verdicts();
+    const std::string treasury(treasuryVerdict);
+    const std::string numbers = " ---> ( 1)أسهم ---> 50% بالمائة--->500دينار";
+    ReportLines lines;
+    readReport(line(husband, numbers) + line(treasury, numbers), state, lines);
+    ASSERT_EQ(lines.size, 2u);
+    EXPECT_TRUE(lines.lines[1].treasury);
+    EXPECT_FALSE(lines.lines[1].hasClass);
+    EXPECT_TRUE(lines.lines[1].numbersRead);
+    EXPECT_EQ(lines.lines[1].fault, FormFault::None);
+    EXPECT_EQ(lines.lines[1].amount, 500.0);
+
+    const struct {
+        const char* name;
+        std::string report;
+    } outOfPlace[] = {
+        {"a class's line after the treasury's", line(treasury, numbers) + line(husband, numbers)},
+        {"a second treasury line", line(treasury, numbers) + line(treasury, numbers)},
+    };
+    for (const auto& c : outOfPlace) {
+        SCOPED_TRACE(c.name);
+        readReport(c.report, state, lines);
+        ASSERT_EQ(lines.size, 2u);
+        EXPECT_TRUE(lines.lines[0].treasury);
+        EXPECT_FALSE(lines.lines[1].hasClass || lines.lines[1].treasury);
+        EXPECT_EQ(lines.lines[1].fault, FormFault::NoClass);
+    }
+    // The father's arrow on the treasury's line is no line form.
+    readReport(line(treasury, "---> ( 1)أسهم ---> 50% بالمائة--->500دينار"), state, lines);
+    EXPECT_EQ(lines.lines[0].fault, FormFault::Separator);
+}
+
+TEST(ReportLines, NumbersReadAsTheStandardLibraryReadsThem) {
+    // The plain decimals are read without the standard library; every text must still give what
+    // std::from_chars gives, and be refused where it refuses it or leaves a rest.
+    const char* const texts[] = {
+        "500",
+        "16.666",
+        "0.333",
+        "166.66",
+        "0",
+        "999999999999999",
+        "0.00000000000001",
+        "1E-05",
+        "1.5E+15",
+        "-3",
+        "nan",
+        "inf",
+        ".5",
+        "5.",
+        "1.2.3",
+        "",
+        "1,5",
+        "12345678901234567",
+        "3 ",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        double expected = 0.0;
+        const char* const end = text + std::strlen(text);
+        const auto [stop, error] = std::from_chars(text, end, expected);
+        const bool valid = error == std::errc() && stop == end;
+        double value = 0.0;
+        ASSERT_EQ(readNumber(text, value), valid);
+        if (valid && !std::isnan(expected)) {
+            EXPECT_EQ(value, expected);
+        }
+    }
 }
 
 TEST(ReportLines, LinesBeyondTheCapacityAreTold) {

@@ -1,5 +1,6 @@
-"""The web page in a real browser: the same answers as nasibar-report, the form, the messages,
-the page offline, accessibility and the screenshots. Run by scripts/test-web after
+"""The web page in a real browser: the same answers as nasibar-report under every school, the
+form, the school's choice, the messages, the printed document, the page offline, accessibility
+and the screenshots. Run by scripts/test-web after
 scripts/build-web (the site in build/web) and scripts/build (build/tools/nasibar-report)."""
 
 import json
@@ -16,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.support.ui import Select  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 AXE = os.path.join(browser.TOP, "web", "node_modules", "axe-core", "axe.min.js")
@@ -46,6 +48,11 @@ NOTES = [
     "الفرض والعصبة مسميات فقهية في علم الميراث",
     "العول: هو أن يزيد عدد السهام عن أصل المسألة",
 ]
+# The return's note, which takes the awl's place.
+RADD_NOTE = "الرد: هو أن يُرد ما فضل عن الفروض على أصحابها غير الزوجين بقدر فروضهم"
+# The schools as the option school names them, and as the choice shows them, in its order.
+SCHOOLS = ["hanafi", "maliki", "shafii", "hanbali"]
+SCHOOL_NAMES = ["المذهب الحنفي", "المذهب المالكي", "المذهب الشافعي", "المذهب الحنبلي"]
 
 
 def table_cases():
@@ -90,19 +97,22 @@ def random_cases(seed, count):
             words += ["Husband", "Wife=1"]
         elif fault < 0.08:
             words.append("--decimal-separator " + rng.choice([",", "،", "٫"]))
+        elif fault < 0.12:
+            words.append("--school " + rng.choice(SCHOOLS + ["Maliki"]))
         cases.append(" ".join(words) if words else "--estate 600")
     return cases
 
 
-def report_batch(lines):
+def report_batch(lines, school=None):
     """What nasibar-report --batch answers for `lines`, one JSON line each, under the "C" locale
-    (the decimal point a full stop)."""
+    (the decimal point a full stop), and under `school` (its --school) when given."""
     if not os.access(browser.REPORT, os.X_OK):
         raise unittest.SkipTest("no %s: build it with scripts/build" % browser.REPORT)
     for line in lines:
         assert line.strip() and "\n" not in line, "a batch line with words: %r" % line
     environment = dict(os.environ, LC_ALL="C")
-    run = subprocess.run([browser.REPORT, "--batch"], input="\n".join(lines) + "\n",
+    options = ["--school", school] if school is not None else []
+    run = subprocess.run([browser.REPORT, "--batch", *options], input="\n".join(lines) + "\n",
                          capture_output=True, text=True, encoding="utf-8", env=environment,
                          check=True)
     answers = run.stdout.split("\n")
@@ -117,11 +127,15 @@ def typical_lines():
     return report.split("\r\n")[1:]
 
 
+def run_report(words):
+    environment = dict(os.environ, LC_ALL="C")
+    return subprocess.run([browser.REPORT, *words], capture_output=True, text=True,
+                          encoding="utf-8", env=environment)
+
+
 def report_command(words):
     """What nasibar-report --json prints for the words given as its command line."""
-    environment = dict(os.environ, LC_ALL="C")
-    run = subprocess.run([browser.REPORT, "--json", *words], capture_output=True, text=True,
-                         encoding="utf-8", env=environment)
+    run = run_report(["--json", *words])
     assert run.returncode in (0, 1), run.stderr
     return run.stdout.rstrip("\n")
 
@@ -172,12 +186,40 @@ class PageTest(unittest.TestCase):
         self.find('[data-heir="FullSister"]').click()
         self.find('[data-count="FullSister"]').send_keys("2")
 
+    def calculate_case(self, estate, words, school=None):
+        """A case entered afresh through the form and calculated, under `school` when given:
+        `words` are nasibar-report's KIND and KIND=COUNT. Gives the results view's report
+        lines."""
+        if self.find('[data-view="entry"]').get_attribute("hidden") is not None:
+            self.find('[data-action="back"]').click()
+        if school is not None:
+            Select(self.find('[data-view="entry"] [data-box="school"]')).select_by_value(school)
+        self.find('[data-action="reset"]').click()
+        self.find('[data-box="estate"]').send_keys(estate)
+        for word in words.split():
+            kind, _, count = word.partition("=")
+            self.find('[data-heir="%s"]' % kind).click()
+            if count:
+                self.find('[data-count="%s"]' % kind).send_keys(count)
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        return self.report_lines()
+
+    def notice(self):
+        return self.script("return document.querySelector('[data-box=\"awl\"]').value;")
+
+    def results_school(self):
+        return self.find('[data-view="results"] .school').text
+
 
 class SameAnswersTest(PageTest):
-    def answers(self, lines, separator):
+    def answers(self, lines, separator, school=None):
+        options = {"decimalSeparator": separator}
+        if school is not None:
+            options["school"] = school
         return self.script(
-            "return arguments[0].map((line) => Nasibar.answer(line, {decimalSeparator: "
-            "arguments[1]}));", lines, separator)
+            "return arguments[0].map((line) => Nasibar.answer(line, arguments[1]));",
+            lines, options)
 
     def assertSameAnswers(self, lines, expected, answers):
         for line, want, got in zip(lines, expected, answers):
@@ -210,16 +252,56 @@ class SameAnswersTest(PageTest):
         self.assertSameAnswers(some, report_batch(["--decimal-separator , " + line for line in some]),
                                self.answers(some, ","))
 
+    def test_every_school_as_nasibar_report_school(self):
+        """The option school is nasibar-report's --school: the table and some random cases
+        under each school, a line's own --school still winning."""
+        self.open()
+        lines = table_cases() + random_cases(seed=20260314, count=600)
+        for school in SCHOOLS:
+            self.assertSameAnswers(lines, report_batch(lines, school),
+                                   self.answers(lines, ".", school))
+            objects = self.script(
+                "return arguments[0].map((line) => Nasibar.calculate(line, "
+                "{decimalSeparator: '.', school: arguments[1]}));", lines[:5], school)
+            self.assertEqual([o["school"] for o in objects], [school] * 5)
+        # Without the option, the Hanafi school.
+        self.assertEqual(self.answers(lines[:5], "."), report_batch(lines[:5], "hanafi"))
+
+    def test_an_unknown_school_is_refused_as_nasibar_report_refuses_it(self):
+        self.open()
+        for name in ("x", "Maliki", "hanafi ", "", "--json"):
+            run = run_report(["--school", name, "--estate", "600", "Son=1"])
+            self.assertEqual(run.returncode, 2, name)
+            message = run.stderr.strip().removeprefix("nasibar-report: ")
+            self.assertIn("unknown school", message)
+            got = self.script("return Nasibar.calculate('--estate 600 Son=1', "
+                              "{school: arguments[0]});", name)
+            self.assertEqual(got, {"error": message}, name)
+            # The JSON line is the batch's for the same name on the line.
+            line = "--school %s --estate 600 Son=1" % shlex.quote(name)
+            self.assertEqual(self.script("return Nasibar.answer('--estate 600 Son=1', "
+                                         "{school: arguments[0]});", name),
+                             report_batch([line])[0], name)
+        # The option is read before the words: a malformed word does not hide it.
+        self.assertEqual(self.script("return Nasibar.calculate('Nephew', {school: 'x'});"),
+                         {"error": "'--school x': unknown school "
+                                   "(one of hanafi, maliki, shafii, hanbali)"})
+
     def test_no_words_answer_as_a_freshly_started_program(self):
         self.open()
         self.assertEqual(self.script("return Nasibar.answer('  ', {decimalSeparator: '.'});"),
                          report_command([]))
+        self.assertEqual(self.script("return Nasibar.answer('', {school: 'hanbali', "
+                                     "decimalSeparator: '.'});"),
+                         report_command(["--school", "hanbali"]))
 
     def test_wrong_arguments_are_refused(self):
         self.open()
         for call in ("Nasibar.calculate(42)",
                      "Nasibar.calculate('Son=1', {decimalSeparator: ', '})",
-                     "Nasibar.calculate('Son=1', {decimalSeparator: ''})"):
+                     "Nasibar.calculate('Son=1', {decimalSeparator: ''})",
+                     "Nasibar.calculate('Son=1', {school: 1})",
+                     "Nasibar.answer('Son=1', {school: ['maliki']})"):
             self.assertEqual(self.script(
                 "try { %s; return 'no error'; } catch (e) { return e.name; }" % call),
                 "TypeError", call)
@@ -238,6 +320,7 @@ class FormTest(PageTest):
                          " وعالت إلى  7")
         notes = self.driver.find_elements(By.CSS_SELECTOR, ".notes li")
         self.assertEqual([note.text for note in notes], NOTES)  # the awl's shown in this case
+        self.assertEqual(self.results_school(), "المذهب: المذهب الحنفي")
         # The live region reads the results out.
         browser.wait_until(self.driver, "document.querySelector('[data-box=\"announcer\"]')"
                            ".textContent.includes(%s)" % json.dumps(typical_lines()[-1]))
@@ -266,6 +349,40 @@ class FormTest(PageTest):
                          "")
         self.assertTrue(self.find('[data-note="awl"]').is_displayed())
         self.assertEqual(self.script("return window.alertsShown;"), [])
+
+    def test_the_return_and_the_treasury_through_the_form(self):
+        """The notice of the return in the awl's place with the return's note, the rest of a
+        spouse alone on a line of its own; then an awl's notice takes the place back. Each line:
+        its shares, percentage and amount, against the total that the notice announces."""
+        self.open()
+        cases = [
+            ("1000", "Mother Daughter=2", "6", " ورُدّت إلى  5",
+             [("1", "20", "200"), ("4", "80", "800")], RADD_NOTE),
+            ("1000", "Wife=1 Mother Daughter=2", "24", " ورُدّت فصحّت من  40",
+             [("5", "12.5", "125"), ("7", "17.5", "175"), ("28", "70", "700")], RADD_NOTE),
+            # No notice: the return's note stays, as on the desktop.
+            ("1000", "Wife=1", "4", "", [("1", "25", "250"), ("3", "75", "750")], RADD_NOTE),
+            ("600", "Husband FullSister=2", "6", " وعالت إلى  7",
+             [("3", "42.857", "257.142"), ("4", "57.142", "342.852")], NOTES[2]),
+        ]
+        shown = {}
+        for estate, words, base, notice, numbers, note in cases:
+            lines = shown[words] = self.calculate_case(estate, words)
+            expected = json.loads(report_batch(["--estate %s %s" % (estate, words)])[0])
+            self.assertEqual("\r\n" + "\r\n".join(lines), expected["report"], words)
+            self.assertEqual(len(lines), len(numbers), words)
+            for line, (shares, percentage, amount) in zip(lines, numbers):
+                self.assertIn("---> ( %s)أسهم ---> %s%% بالمائة--->%sدينار" % (
+                    shares, percentage, amount), line)
+            self.assertEqual(self.find('[data-box="base"]').text, base, words)
+            self.assertEqual(self.notice(), notice, words)
+            self.assertEqual(self.find('[data-box="awl"]').is_displayed(), notice != "", words)
+            self.assertEqual(self.find('[data-note="awl"]').text, note, words)
+            if notice.startswith(" ورُدّت"):
+                self.assertEqual(self.find('[data-box="awl"]').accessible_name, "الرد")
+                self.assertTrue(all("ورداً" in line for line in lines[-2:]), lines)
+        # The spouse alone: the treasury's line is the last.
+        self.assertTrue(shown["Wife=1"][-1].startswith("لبيت مال المسلمين: باقي التركة"))
 
     def test_the_keyboard_alone(self):
         """Typed and pressed from the keyboard, the estate's Enter calculating."""
@@ -305,6 +422,64 @@ class FormTest(PageTest):
         self.assertTrue(self.find('[data-heir="Wife"]').is_selected())
 
 
+class SchoolTest(PageTest):
+    def test_the_school_changes_the_answer(self):
+        """The grandfather and a full brother: the Hanafi school lets him exclude the brother,
+        the other three share the estate between them; every school as nasibar-report has it,
+        and the results name the school."""
+        self.open()
+        case = "Grandfather FullBrother=1"
+        for school, name in zip(SCHOOLS, SCHOOL_NAMES):
+            lines = self.calculate_case("1000", case, school)
+            expected = json.loads(report_batch(["--estate 1000 " + case], school)[0])
+            self.assertEqual("\r\n" + "\r\n".join(lines), expected["report"], school)
+            self.assertEqual(self.results_school(), "المذهب: " + name)
+            browser.wait_until(self.driver, "document.querySelector('[data-box=\"announcer\"]')"
+                               ".textContent.includes(%s)" % json.dumps(name))
+            if school == "hanafi":
+                self.assertEqual(lines[1], "يحجب الأخ الشقيق من التركة")
+                self.assertIn("100% بالمائة--->1000دينار", lines[0])
+            else:
+                self.assertTrue(all("50% بالمائة--->500دينار" in line for line in lines), lines)
+        # The printed document names the school first.
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            case_lines = [p.text for p in self.driver.find_elements(
+                By.CSS_SELECTOR, '[data-box="printout"] .doc-case p')]
+            self.assertEqual(case_lines[0], "المذهب: " + SCHOOL_NAMES[-1])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+    def test_the_choice_is_kept_between_visits(self):
+        """Hanafi on a first visit; a choice made with the keyboard is there again after a
+        reload, and a kept name that is no school's gives the Hanafi school back."""
+        self.open()
+        self.script("localStorage.clear();")
+        self.open()
+        choice = self.find('[data-view="entry"] [data-box="school"]')
+        options = [(o.get_attribute("value"), o.text)
+                   for o in choice.find_elements(By.TAG_NAME, "option")]
+        self.assertEqual(options, list(zip(SCHOOLS, SCHOOL_NAMES)))
+        self.assertEqual(choice.get_attribute("value"), "hanafi")
+        self.assertEqual(choice.accessible_name, "المذهب")
+        # From the estate box, Tab reaches the choice; an arrow key moves it on.
+        self.find('[data-box="estate"]').click()
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("data-box"), "school")
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(choice.get_attribute("value"), "maliki")
+        self.open()
+        choice = self.find('[data-view="entry"] [data-box="school"]')
+        self.assertEqual(choice.get_attribute("value"), "maliki")
+        # Kept through the reset, and the calculation is the chosen school's.
+        self.calculate_case("600", "Husband FullSister=2")
+        self.assertEqual(self.results_school(), "المذهب: المذهب المالكي")
+        self.script("localStorage.setItem('nasibar.school', 'zahiri');")
+        self.open()
+        self.assertEqual(self.find('[data-view="entry"] [data-box="school"]')
+                         .get_attribute("value"), "hanafi")
+
+
 class PrintTest(PageTest):
     """The print button's document: the typical case as the desktop program prints it."""
 
@@ -328,7 +503,8 @@ class PrintTest(PageTest):
             self.assertEqual(heading[:2], ["نصيبار", "طبقاً للشريعة الإسلامية"])
             self.assertTrue(heading[2].startswith("تاريخ الطباعة:"))
             case = [p.text for p in printout.find_elements(By.CSS_SELECTOR, ".doc-case p")]
-            self.assertEqual(case, ["مقدار التركة: 600 دينار", "الورثة: زوج (1)، أخت شقيقة (2)"])
+            self.assertEqual(case, ["المذهب: المذهب الحنفي", "مقدار التركة: 600 دينار",
+                                    "الورثة: زوج (1)، أخت شقيقة (2)"])
             rows = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
                     for row in printout.find_elements(By.CSS_SELECTOR, ".doc-results tr")]
             self.assertEqual(rows[0], ["الوارث", "العدد", "الحكم", "السهام", "النسبة",
@@ -348,7 +524,7 @@ class PrintTest(PageTest):
                       for row in printout.find_elements(By.CSS_SELECTOR, ".doc-totals tr")]
             outcome = json.loads(report_batch([TYPICAL])[0])
             self.assertEqual(totals[0], ["أصل المسألة",
-                                         outcome["base"] + " " + " ".join(outcome["awl"].split())])
+                                         outcome["base"] + " " + " ".join(outcome["notice"].split())])
             self.assertEqual(totals[1][0], "مجموع المقادير")
             self.assertAlmostEqual(float(totals[1][1].split()[0]), sum(amounts), places=3)
             self.assertEqual(totals[1][2:], ["مقدار التركة", "600 دينار"])
@@ -361,6 +537,41 @@ class PrintTest(PageTest):
             self.assertEqual(notes, ["* " + note for note in NOTES])
         finally:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
+    def test_the_treasury_and_the_return_in_the_printed_document(self):
+        """The treasury's row, the return's note and the notice with the base; the amounts add
+        up to the estate."""
+        self.open()
+        # The heir, the count, the amount and the amount for each person of every row; the
+        # treasury, no class of persons, has neither count nor amount for each, and its part of
+        # the picture is grey.
+        cases = [
+            ("Wife=1", [["زوجة", "1", "250", "250"], ["بيت مال المسلمين", "", "750", ""]], "4",
+             NOTES[:2], ["#1d6b58", "#8c8c8c"]),
+            ("Mother Daughter=2", [["أم", "1", "200", "200"], ["بنت", "2", "800", "400"]],
+             "6 ورُدّت إلى 5", NOTES[:2] + [RADD_NOTE], ["#1d6b58", "#e0a526"]),
+        ]
+        for words, rows, base, notes, colours in cases:
+            self.calculate_case("1000", words)
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+            try:
+                printout = self.find('[data-box="printout"]')
+                table = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "td")]
+                         for row in printout.find_elements(By.CSS_SELECTOR, ".doc-results tbody tr")]
+                self.assertEqual([[row[0], row[1], row[5], row[6]] for row in table], rows,
+                                 words)
+                totals = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
+                          for row in printout.find_elements(By.CSS_SELECTOR, ".doc-totals tr")]
+                self.assertEqual(totals, [["أصل المسألة", base],
+                                          ["مجموع المقادير", "1000 دينار", "مقدار التركة",
+                                           "1000 دينار"]], words)
+                self.assertEqual([li.text for li in printout.find_elements(
+                    By.CSS_SELECTOR, ".doc-notes li")], ["* " + note for note in notes], words)
+                self.assertEqual([part.get_attribute("fill") for part in printout.find_elements(
+                    By.CSS_SELECTOR, ".doc-bar rect[fill^='#']")], colours, words)
+            finally:
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
 class MessagesTest(PageTest):
@@ -541,7 +752,7 @@ class AccessibilityTest(PageTest):
     def test_every_control_is_labelled(self):
         self.open()
         unnamed = self.script("""
-            return [...document.querySelectorAll('input, button, output')]
+            return [...document.querySelectorAll('input, button, output, select')]
                 .filter((c) => c.labels === undefined || c.labels.length === 0)
                 .filter((c) => !(c.getAttribute('aria-label') || c.getAttribute('aria-labelledby')
                                  || (c.tagName === 'BUTTON' && c.textContent.trim())))
@@ -549,6 +760,8 @@ class AccessibilityTest(PageTest):
         """)
         self.assertEqual(unnamed, [])
         self.assertEqual(self.find('[data-count="FullSister"]').accessible_name, "العدد، أخت شقيقة")
+        self.assertEqual(self.find('[data-view="entry"] [data-box="school"]').accessible_name,
+                         "المذهب")
 
     def test_the_keyboard_reaches_everything_in_reading_order(self):
         """Tab goes through every control of the entry view in the order of reading: right to
@@ -568,7 +781,8 @@ class AccessibilityTest(PageTest):
         keys = [v["key"] for v in visited]
         # The radio buttons are one stop; every other control is one.
         expected = self.script("""
-            return [...document.querySelectorAll('[data-view="entry"] input, [data-view="entry"] button')]
+            return [...document.querySelectorAll(
+                    '[data-view="entry"] input, [data-view="entry"] select, [data-view="entry"] button')]
                 .filter((c) => c.dataset.heir !== 'Wife')
                 .map((c) => c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action);
         """)
@@ -609,6 +823,21 @@ class ScreenshotsTest(unittest.TestCase):
             driver.execute_script("document.activeElement.blur()")
             browser.save_full_page(driver,
                                    os.path.join(SCREENSHOTS, "results-typical-case-%d.png" % width))
+            # A Maliki case: the akdariyya, the awl and its correction in one notice.
+            driver.find_element(By.CSS_SELECTOR, '[data-action="back"]').click()
+            driver.find_element(By.CSS_SELECTOR, '[data-action="reset"]').click()
+            Select(driver.find_element(By.CSS_SELECTOR, '[data-view="entry"] [data-box="school"]')
+                   ).select_by_value("maliki")
+            driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("1200")
+            for kind in ("Husband", "Mother", "Grandfather", "FullSister"):
+                driver.find_element(By.CSS_SELECTOR, '[data-heir="%s"]' % kind).click()
+            driver.find_element(By.CSS_SELECTOR, '[data-count="FullSister"]').send_keys("1")
+            driver.find_element(By.CSS_SELECTOR, '[data-action="calculate"]').click()
+            browser.wait_until(driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+            self.assertTrue(driver.execute_script("return " + fits), "Maliki case at %d" % width)
+            driver.execute_script("document.activeElement.blur()")
+            browser.save_full_page(driver,
+                                   os.path.join(SCREENSHOTS, "results-maliki-case-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-action="back"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("x")
             browser.wait_until(driver, "document.querySelector('[data-box=\"message\"]')"

@@ -1,68 +1,108 @@
-// What must hold for every case whatever the rules decide, checked on one case at a time: the
-// calculation as the calculate command runs it on a freshly started program, its report read back
-// line by line, and a second run of the same case stage by stage for the first count of the shares.
+// What must hold for every case whatever the rules decide, checked on one case at a time under each
+// school asked for: the calculation as the calculate command runs it on a freshly started program,
+// its exact division, its report read back line by line, a second run of the same case stage by
+// stage, and the division compared with the Hanafi school's for the same heirs.
 #pragma once
 
 #include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calculation/calculation.h"
 #include "core/case_state.h"
+#include "core/school.h"
 #include "report/number_format.h"
 #include "report/results_record.h"
 #include "tools/sweep/case_space.h"
 #include "tools/sweep/report_lines.h"
+#include "tools/sweep/school_table.h"
 
 namespace nasibar::sweep {
 
 enum class Assertion : std::size_t {
     Runs,
+    PartsMakeTheWhole,
+    NoNegativePart,
+    WhoHasAPart,
+    SoleHeir,
     FiniteNumbers,
-    SoleHeirAlone,
     BaseBox,
     NumbersMissing,
     PresentHasLine,
     NoEmptyLine,
     AbsentHasNoLine,
-    Percentages,
-    Amounts,
-    AwlFromFirstCount,
     LineForms,
-    AwlNotice,
+    ReportIsComposed,
+    EveryPartOnALine,
+    Percentages,
+    Shares,
+    Amounts,
+    NoticeBox,
+    Awl,
+    Return,
     StagedRun,
+    SchoolPositions,
+    SchoolDifferences,
 };
-inline constexpr std::size_t assertionCount = 14;
+inline constexpr std::size_t assertionCount = 23;
 
 inline constexpr std::array<std::string_view, assertionCount> assertionNames{
     "nothing throws; the checks let every case through but the one with nothing chosen",
+    "the parts of the classes and the treasury add up to exactly 1",
+    "no part is negative, nor the treasury's",
+    "a class has a part exactly when it is present, neither excluded nor left nothing (nor a woman "
+    "taking the remainder when the fixed shares fill the estate)",
+    "a class that takes the whole estate has it all, and no other class a line with numbers",
     "every number on a line is finite and not negative",
-    "a class takes the whole estate: no line with numbers for another class",
     "the base box is empty exactly when no line has numbers, else it holds the base",
     "no line with numbers only when a class takes the whole estate or the full siblings are alone",
     "every present class has its line, but where another class's line speaks for it",
     "no line but the first is empty",
-    "no line for a class whose presence control is off",
-    "percentages add up to at most 100 (+0.001); with the awl notice to 100 less the cut digits",
-    "the amounts add up to at most the estate (+ the cut digits)",
-    "the awl notice shows only when the first count of the shares exceeds the base",
-    "every line is a class's verdict, alone or with its numbers in a line form",
-    "the awl box holds the notice and the total above the base with both labels, or nothing",
-    "the calculation run stage by stage leaves the same case record as runCalculation",
+    "no line for a class whose presence control is off; the treasury's only with its part",
+    "every line is a verdict, alone or with its numbers in a line form",
+    "the report box holds the composed lines, one for one, and the base box the composed base",
+    "the lines with numbers carry the whole estate, the treasury's line the treasury's part",
+    "the percentages add up to 100 less at most the cut digits",
+    "the shares add up to the total counted against, less at most the cut digits; whole where a "
+    "notice or a correction shows",
+    "the amounts add up to the estate, less at most the cut digits",
+    "the notice box holds the division's notice and total, and the correction, with its labels, "
+    "or nothing",
+    "the awl exactly when the shares first counted exceed the whole, every share then scaled in "
+    "proportion (but where the case is corrected)",
+    "the return and the treasury only when the shares fall short of the whole; the return in "
+    "proportion to the sharers' shares, the spouse keeping the spouse's; the treasury only beside "
+    "a spouse alone",
+    "the calculation run stage by stage gives the same record, division and boxes",
+    "each school takes its own position where the case's heirs call for it",
+    "every school's parts are the Hanafi ones but where the schools' table says they differ",
 };
 
 // The first failing case of an assertion: the one with the fewest heirs, and of those the one
-// that comes first in the order of the case numbers.
+// that comes first in the order of the case numbers, then of the schools.
 struct FirstFailure {
     CaseNumber number = 0;
+    School school = School::Hanafi;
     int heirs = INT_MAX;
     std::string detail;  // what was found wrong
 
-    bool isBefore(int otherHeirs, CaseNumber otherNumber) const {
-        return heirs < otherHeirs || (heirs == otherHeirs && number < otherNumber);
+    bool isBefore(const FirstFailure& other) const {
+        if (heirs != other.heirs) {
+            return heirs < other.heirs;
+        }
+        return number != other.number ? number < other.number : school < other.school;
     }
+};
+
+// For one school and one bucket: the cases with the heirs of the row, and of them those whose
+// parts differ from the Hanafi ones.
+struct BucketCount {
+    std::uint64_t cases = 0;
+    std::uint64_t differing = 0;
 };
 
 struct Tally {
@@ -70,21 +110,30 @@ struct Tally {
     std::uint64_t stagedRuns = 0;  // cases run a second time, stage by stage
     std::array<std::uint64_t, assertionCount> failed{};
     std::array<FirstFailure, assertionCount> first{};
+    std::array<std::array<BucketCount, bucketCount>, schoolCount> buckets{};
 
     void merge(const Tally& other);
     bool allPassed() const;
 };
 
-// The workspace of one thread: the case's input, two case records and two results windows, each
-// made fresh for every case.
+// The schools to sweep.
+struct SchoolChoice {
+    std::array<bool, schoolCount> chosen{true, true, true, true};
+    bool has(School school) const { return chosen[static_cast<std::size_t>(school)]; }
+};
+
+// The workspace of one thread: the case's input, the calculations and results windows, each made
+// fresh for every case.
 class CaseChecker {
   public:
-    // The stage-by-stage run, which gives the first count of the shares, is made where the awl
-    // notice shows, and its case record compared with the calculation's (the report is written from
-    // the record alone). With `compareReports` it is made for every case and also writes its
-    // report, which must be the calculation's byte for byte.
-    explicit CaseChecker(bool compareReports) : compareReports_(compareReports) {}
+    // The stage-by-stage run is made where a notice or a correction shows, and compares the record,
+    // the division and the notice box with the calculation's. With `compareReports` it is made for
+    // every case and also writes its report, which must be the calculation's byte for byte.
+    CaseChecker(SchoolChoice schools, bool compareReports)
+        : schools_(schools), compareReports_(compareReports) {}
 
+    // Every chosen school on case `n`, the Hanafi one first, which the others are compared with
+    // (when the Hanafi school is not chosen it is calculated for the comparison alone).
     void check(CaseNumber n, Tally& tally);
 
   private:
@@ -92,22 +141,32 @@ class CaseChecker {
     template <typename Detail>
     void fail(Assertion a, Detail&& detail);
 
-    // The stage-by-stage run; false when it throws or does not agree with the calculation.
-    bool runStaged(CaseValue& firstCount, CaseValue& firstBase);
-    std::string stagedDifference() const;
-    // The assertions on the report and the boxes; true when the awl notice shows.
-    bool checkReport();
+    // One school on the case; false for the case with nothing chosen, whose checks answer the
+    // same in every school.
+    bool checkSchool(School school);
+    void checkDivision();
+    void checkReport();
+    void checkNotice();
+    void checkStaged();
+    void checkPositions();
+    void compareWithHanafi();
 
+    const SchoolChoice schools_;
     const bool compareReports_;
     const NumberFormat format_{};
     CaseInput input_;
-    CaseState state_;
-    CaseState staged_;
+    Calculation calculation_;
+    Calculation staged_;
     ResultsRecord view_;
     ResultsRecord stagedView_;
     ReportLines lines_;
+    std::optional<Division> hanafi_;  // the Hanafi division of the case, once calculated
+    TableRows rows_;                  // the rows of the schools' table that the case calls for
+    PerHeir<Fraction> first_{};       // the shares first counted, of the school's calculation
+    Fraction counted_{0};             // and their sum
 
     CaseNumber number_ = 0;
+    School school_ = School::Hanafi;
     int heirs_ = 0;
     Tally* tally_ = nullptr;
 };

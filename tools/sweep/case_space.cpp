@@ -9,9 +9,10 @@ int heirCount(CaseNumber n) {
     return std::popcount(classSet(n)) + (spouse(n) == Spouse::None ? 0 : 1);
 }
 
-CaseInput caseInput(CaseNumber n) {
+CaseInput caseInput(CaseNumber n, School school) {
     CaseInput input;
     input.estate = "1000";
+    input.school = school;
     const std::string_view count = countsAreTwo(n) ? "2" : "1";
     for (int i = 0; i < checkBoxClasses; ++i) {
         const auto kind = static_cast<HeirKind>(i);
@@ -38,9 +39,10 @@ CaseInput caseInput(CaseNumber n) {
     return input;
 }
 
-std::string caseWords(CaseNumber n) {
-    const CaseInput input = caseInput(n);
-    std::string words = "--estate " + input.estate;
+std::string caseWords(CaseNumber n, School school) {
+    const CaseInput input = caseInput(n, school);
+    std::string words = "--estate " + input.estate + " --school ";
+    words += schoolRow(school).name;
     // The spouse first, then the check boxes in the order of the catalogue.
     const auto add = [&](HeirKind kind) {
         if (!input.isPresent(kind)) {

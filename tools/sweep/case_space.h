@@ -1,6 +1,6 @@
 // Every case the entry window can produce with the counts "1" or "2": every set of the 19 check-box
 // classes, with no spouse, the husband, one wife or two wives, once with every count "1" and once
-// with every count "2", on an estate of 1000.
+// with every count "2", on an estate of 1000, under each of the four schools.
 #pragma once
 
 #include <cstdint>
@@ -34,12 +34,13 @@ constexpr bool countsAreTwo(CaseNumber n) {
 // How many classes are present: the ticked check boxes and the spouse.
 int heirCount(CaseNumber n);
 
-// The input that the entry window holds for the case: the presence controls, the count boxes of
-// the present classes ("1" or "2"; the wives' box holds the number of wives) and the estate "1000".
-CaseInput caseInput(CaseNumber n);
+// The input that the entry window holds for the case under `school`: the presence controls, the
+// count boxes of the present classes ("1" or "2"; the wives' box holds the number of wives) and the
+// estate "1000".
+CaseInput caseInput(CaseNumber n, School school);
 
-// The case in the words of nasibar-report, for instance "--estate 1000 Husband FullSister=2
-// Mother".
-std::string caseWords(CaseNumber n);
+// The case in the words of nasibar-report, for instance "--estate 1000 --school maliki Husband
+// Mother FullSister=2".
+std::string caseWords(CaseNumber n, School school);
 
 }  // namespace nasibar::sweep

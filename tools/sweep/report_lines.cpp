@@ -1,7 +1,10 @@
 #include "tools/sweep/report_lines.h"
 
 #include <charconv>
+#include <cstdint>
 #include <system_error>
+
+#include "report/report.h"
 
 namespace nasibar::sweep {
 
@@ -28,12 +31,15 @@ bool consume(std::string_view& text, std::string_view piece) {
     return true;
 }
 
-// The number up to the first `end`, and `end` itself, removed from the front of `text`.
-bool numberBefore(std::string_view& text, std::string_view end, double& value) {
+// The number up to the first `end` (its text and its value), and `end` itself, removed from the
+// front of `text`.
+bool numberBefore(std::string_view& text, std::string_view end, std::string_view& number,
+                  double& value) {
     const std::size_t at = text.find(end);
     if (at == std::string_view::npos || !readNumber(text.substr(0, at), value)) {
         return false;
     }
+    number = text.substr(0, at);
     text.remove_prefix(at + end.size());
     return true;
 }
@@ -42,19 +48,21 @@ bool numberBefore(std::string_view& text, std::string_view end, double& value) {
 //   " ( " shares ")" "أسهم ---> " ["--->"] percentage "% بالمائة" ["--->" amount "دينار"]
 // `extraArrow` tells whether the son's daughter's extra arrow was there.
 bool readNumbers(std::string_view tail, ReportLine& line, bool& extraArrow) {
-    if (!consume(tail, openShares) || !numberBefore(tail, closeShares, line.shares) ||
+    if (!consume(tail, openShares) ||
+        !numberBefore(tail, closeShares, line.sharesText, line.shares) ||
         !consume(tail, sharesWord)) {
         return false;
     }
     extraArrow = consume(tail, arrow);
-    if (!numberBefore(tail, percentWord, line.percentage)) {
+    if (!numberBefore(tail, percentWord, line.percentageText, line.percentage)) {
         return false;
     }
     if (tail.empty()) {
         line.hasAmount = false;
         return true;
     }
-    if (!consume(tail, arrow) || !numberBefore(tail, dinarWord, line.amount) || !tail.empty()) {
+    if (!consume(tail, arrow) || !numberBefore(tail, dinarWord, line.amountText, line.amount) ||
+        !tail.empty()) {
         return false;
     }
     line.hasAmount = true;
@@ -63,10 +71,11 @@ bool readNumbers(std::string_view tail, ReportLine& line, bool& extraArrow) {
 
 // The fault of a line whose verdict, arrow and numbers were read, if any.
 FormFault numbersFault(const ReportLine& line, bool blankBeforeArrow, bool extraArrow) {
-    if (blankBeforeArrow == (line.kind == HeirKind::Father)) {
+    const auto is = [&](HeirKind kind) { return line.hasClass && line.kind == kind; };
+    if (blankBeforeArrow == is(HeirKind::Father)) {
         return FormFault::Separator;
     }
-    if (extraArrow != (line.kind == HeirKind::SonsDaughter)) {
+    if (extraArrow != is(HeirKind::SonsDaughter)) {
         return FormFault::ExtraArrow;
     }
     if (!line.hasAmount) {
@@ -76,20 +85,25 @@ FormFault numbersFault(const ReportLine& line, bool blankBeforeArrow, bool extra
 }
 
 // Reads `line.text`. `nextClass`: where in the report's order the classes that may still write a
-// line begin; a line of a class moves it past that class.
+// line begin (reportOrder.size() for the treasury, which comes after them all); a line moves it
+// past its class.
 void readLine(ReportLine& line, const CaseState& state, std::size_t& nextClass) {
     const std::string_view text = line.text;
 
-    // The lines follow the report's order of the classes, each class writing at most one: the
-    // line is the class's verdict alone, or its verdict and an arrow ("--->" for the father,
-    // " --->" for every other class) and the numbers. A class with no verdict has the empty one,
-    // which begins every line.
+    // The lines follow the report's order of the classes, each class writing at most one, and
+    // then the public treasury's: the line is the verdict alone, or the verdict and an arrow
+    // ("--->" for the father, " --->" for every other) and the numbers. A class with no verdict
+    // has the empty one, which begins every line.
     std::string_view tail;  // what follows the verdict's arrow
     bool blankBeforeArrow = false;
-    for (std::size_t position = nextClass; position < reportOrder.size(); ++position) {
-        const HeirKind kind = reportOrder[position];
-        const std::string_view verdict = state.heir(kind).verdict;
-        if (!text.starts_with(verdict)) {
+    for (std::size_t position = nextClass; position <= reportOrder.size(); ++position) {
+        const bool treasury = position == reportOrder.size();
+        const std::string_view verdict =
+            treasury ? treasuryVerdict : state.heir(reportOrder[position]).verdict;
+        // (An empty verdict, an absent class's, begins every line, but only an empty line or one
+        // that begins with an arrow is its line.)
+        if (!text.starts_with(verdict) ||
+            (verdict.empty() && !text.empty() && text.front() != ' ' && text.front() != '-')) {
             continue;
         }
         std::string_view rest = text.substr(verdict.size());
@@ -97,8 +111,11 @@ void readLine(ReportLine& line, const CaseState& state, std::size_t& nextClass) 
         blankBeforeArrow = consume(rest, blank);
         const bool arrowFollows = consume(rest, arrow);
         if (alone || arrowFollows) {
-            line.hasClass = true;
-            line.kind = kind;
+            line.hasClass = !treasury;
+            line.treasury = treasury;
+            if (!treasury) {
+                line.kind = reportOrder[position];
+            }
             line.withNumbers = arrowFollows;
             tail = rest;
             nextClass = position + 1;
@@ -107,7 +124,7 @@ void readLine(ReportLine& line, const CaseState& state, std::size_t& nextClass) 
     }
 
     bool extraArrow = false;
-    if (!line.hasClass) {
+    if (!line.hasClass && !line.treasury) {
         // No class's line: its numbers, if any, follow its first arrow.
         const std::size_t firstArrow = text.find(arrow);
         line.withNumbers = firstArrow != std::string_view::npos;
@@ -133,6 +150,34 @@ void readLine(ReportLine& line, const CaseState& state, std::size_t& nextClass) 
 }  // namespace
 
 bool readNumber(std::string_view text, double& value) {
+    // The report's common form, digits with a point among them, at most 15 digits in all, is read
+    // directly: the digits as a whole number (below 2^53) and the power of ten (at most 10^14) are
+    // both exact doubles, so that their quotient is the correctly rounded value, as from_chars
+    // gives it.
+    constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;  // none without a point
+    bool plain = !text.empty() && text.front() != '.' && text.back() != '.';
+    for (const char c : text) {
+        if (!plain) {
+            break;
+        }
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += decimals >= 0 ? 1 : 0;
+        } else {
+            plain = c == '.' && decimals < 0;
+            decimals = 0;
+        }
+    }
+    if (plain && count <= 15) {
+        value = static_cast<double>(digits) / powersOfTen[decimals > 0 ? decimals : 0];
+        return true;
+    }
+    // Every other form, the exponent's included.
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end;

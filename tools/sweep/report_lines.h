@@ -1,6 +1,6 @@
-// The report box read back into its lines: whose verdict begins each line, and the shares, the
-// percentage and the amount of a line with numbers. Nothing is allocated: the lines are views into
-// the report box's text.
+// The report box read back into its lines: whose verdict begins each line (a class's, or the
+// public treasury's after every class's), and the shares, the percentage and the amount of a line
+// with numbers. Nothing is allocated: the lines are views into the report box's text.
 #pragma once
 
 #include <array>
@@ -39,7 +39,7 @@ inline constexpr std::array<HeirKind, heirKindCount> reportOrder{
 // What is wrong with the form of a line, if anything.
 enum class FormFault {
     None,
-    NoClass,         // it begins with no class's verdict, or out of the report's order
+    NoClass,         // it begins with no class's verdict nor the treasury's, or out of order
     BrokenNumbers,   // the arrows, brackets and words around the numbers are not those of a form
     Separator,       // the arrow after the verdict is not the class's ("--->" for the father only)
     ExtraArrow,      // the son's daughter's extra arrow missing, or another class's line has one
@@ -51,12 +51,16 @@ struct ReportLine {
     std::string_view text;
     bool hasClass = false;
     HeirKind kind = HeirKind::Father;  // whose verdict begins the line, when hasClass
+    bool treasury = false;             // the public treasury's line
     bool withNumbers = false;          // an arrow follows the verdict
     bool numbersRead = false;          // the numbers were read (the form around them is whole)
     bool hasAmount = false;            // every line with numbers has one
     double shares = 0.0;
     double percentage = 0.0;
     double amount = 0.0;
+    std::string_view sharesText;  // the numbers as the line writes them
+    std::string_view percentageText;
+    std::string_view amountText;
     FormFault fault = FormFault::None;
 };
 
@@ -73,8 +77,8 @@ struct ReportLines {
 };
 
 // Splits `report` (the report box's text, "\r\n" before every line) into its lines, finds for each
-// the class whose verdict in `state` begins it, walking the classes in the report's order, and
-// reads the numbers of the lines that have them.
+// the class whose verdict in `state` begins it, walking the classes in the report's order and then
+// the public treasury, and reads the numbers of the lines that have them.
 void readReport(std::string_view report, const CaseState& state, ReportLines& out);
 
 // The text of a number as the report writes it (digits, a point, an exponent), as a double: the

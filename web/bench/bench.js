@@ -76,24 +76,36 @@
         "--estate 12a Son=1",
         "Nephew",
     ];
-    function perCall(call, rounds) {
+    function perCall(call, rounds, among = cases) {
         for (let i = 0; i < 2000; i++) {
-            call(cases[i % cases.length]);
+            call(among[i % among.length]);
         }
         const start = performance.now();
         for (let i = 0; i < rounds; i++) {
-            call(cases[i % cases.length]);
+            call(among[i % among.length]);
         }
         return ((performance.now() - start) / rounds) * 1000;
     }
     const options = { decimalSeparator: "." };
     const calculateMicroseconds = perCall((words) => Nasibar.calculate(words, options), 100000);
     const answerMicroseconds = perCall((words) => Nasibar.answer(words, options), 100000);
+    // The same cases and two of the grandfather beside sisters and brothers, under each school.
+    const schoolCases = cases.concat([
+        "--estate 1200 Husband Mother Grandfather FullSister=1",
+        "--estate 1000 Grandfather FullBrother=2 FullSister=1 PaternalBrother=1",
+    ]);
+    const schoolMicroseconds = {};
+    for (const school of Nasibar.schools()) {
+        const under = { decimalSeparator: ".", school: school.name };
+        schoolMicroseconds[school.name] =
+            perCall((words) => Nasibar.calculate(words, under), 50000, schoolCases);
+    }
     const session = Nasibar.entrySession();
     const input = {
         present: Nasibar.catalogue().map((row) => row.name === "Husband" || row.name === "FullSister"),
         count: Nasibar.catalogue().map((row) => (row.name === "FullSister" ? "2" : "")),
         estate: "600",
+        school: "hanafi",
     };
     const sessionMicroseconds = perCall(() => session.calculate(input, "."), 100000);
 
@@ -116,6 +128,7 @@
         readyRatioToHtmlAndCssAlone: median(withEngine) / median(bare),
         calculateMicroseconds,
         answerMicroseconds,
+        schoolMicroseconds,
         sessionMicroseconds,
         sizes,
         scriptAndWasmBytes: sizes["nasibar.js"] + sizes["nasibar.wasm"],

@@ -2,16 +2,23 @@
 // (outside the module that Emscripten makes, so createNasibarEngine is in scope). It loads the
 // engine as soon as the script runs and gives `Nasibar`:
 //   Nasibar.ready                 a promise that resolves once the engine is loaded
-//   Nasibar.calculate(words, {decimalSeparator})
+//   Nasibar.calculate(words, {decimalSeparator, school})
 //                                 the object nasibar-report --json prints for the case in
 //                                 `words`, read as one line of nasibar-report --batch; a
 //                                 malformed case gives {error: "…"} as in batch mode
-//   Nasibar.answer(words, {decimalSeparator})
+//   Nasibar.answer(words, {decimalSeparator, school})
 //                                 the same as the JSON line itself, byte for byte
 //   Nasibar.decimalSeparator      the separator of the browser's regional settings, which both
 //                                 take when the option is not given
-// and, for the page itself, the heir catalogue, the filters' messages and the entry session
-// (Nasibar.catalogue(), Nasibar.filterMessages(), Nasibar.notes(), Nasibar.entrySession()).
+// The option school is nasibar-report's --school: "hanafi" (when not given), "maliki", "shafii"
+// or "hanbali"; a school of the line's own words still wins, and an unknown name gives
+// nasibar-report's message as the error. The objects hold the keys of nasibar-report --json:
+// message, report, base, awl (true when the problem increased), awlLabelsVisible, notice (the
+// text of the awl's box: the notice of the awl or of the return), school, shares (each present
+// class's exact part of the estate, "p/q"), treasury and radd (true when the surplus returned).
+// For the page itself: the heir catalogue, the schools, the filters' messages and the entry
+// session (Nasibar.catalogue(), Nasibar.schools(), Nasibar.filterMessages(), Nasibar.notes(),
+// Nasibar.entrySession()).
 (function () {
     "use strict";
 
@@ -51,20 +58,32 @@
         return given;
     }
 
+    function schoolOf(options) {
+        const given = options && options.school;
+        if (given === undefined || given === null) {
+            return "hanafi";
+        }
+        if (typeof given !== "string") {
+            throw new TypeError("Nasibar: school is the name of a school, a string");
+        }
+        return given;
+    }
+
     function answer(words, options) {
         if (typeof words !== "string") {
             throw new TypeError("Nasibar: the words of a case are one string");
         }
-        return loaded().answer(words, separatorOf(options));
+        return loaded().answer(words, separatorOf(options), schoolOf(options));
     }
 
     // The entry view's input as the engine takes it: a '1' or a '0' per class, the count boxes'
-    // texts each ended by a line feed (which no one-line box holds), the estate.
+    // texts each ended by a line feed (which no one-line box holds), the estate, the school.
     function entryWords(input) {
         return [
             input.present.map((on) => (on ? "1" : "0")).join(""),
             input.count.map((text) => text + "\n").join(""),
             input.estate,
+            input.school,
         ];
     }
 
@@ -75,8 +94,8 @@
             this.session = new (loaded().EntrySession)();
         }
 
-        // `input`: present (21 booleans) and count (21 texts) in the catalogue's order, and
-        // estate. Gives {message, report, base, awl, awlLabelsVisible}.
+        // `input`: present (21 booleans) and count (21 texts) in the catalogue's order, estate,
+        // and school (a name of Nasibar.schools()). Gives the object Nasibar.calculate gives.
         calculate(input, separator) {
             return JSON.parse(this.session.calculate(...entryWords(input),
                 separatorOf({ decimalSeparator: separator })));
@@ -87,6 +106,12 @@
         printedCase(input, separator) {
             return JSON.parse(loaded().printedCaseJson(...entryWords(input),
                 separatorOf({ decimalSeparator: separator })));
+        }
+
+        // The note in the awl's place since the last calculation that showed one: "awl", "radd",
+        // or "" while none has been shown.
+        note() {
+            return this.session.note();
         }
 
         reset() {
@@ -107,12 +132,18 @@
             loaded();
             return structuredClone(entryView.catalogue);
         },
+        // The four schools in the order of their choice: name (as the option school takes it)
+        // and arabicName.
+        schools() {
+            loaded();
+            return structuredClone(entryView.schools);
+        },
         // The messages of the entry boxes' keystroke filters: digits and wives.
         filterMessages() {
             loaded();
             return structuredClone(entryView.filterMessages);
         },
-        // The three notes of the results window: base, terms and awl.
+        // The notes of the results window: base, terms, and awl or radd in the same place.
         notes() {
             loaded();
             return structuredClone(entryView.notes);

@@ -1,10 +1,12 @@
 // The calculation for the web page, bound to JavaScript with embind. The page reads its classes
 // of heir from the catalogue here, keeps one case record and one results window for its entry
 // view as the desktop program keeps them for its entry window, and answers a case in the words of
-// nasibar-report exactly as nasibar-report --batch answers its line.
+// nasibar-report exactly as nasibar-report --batch answers its line, under the school that
+// nasibar-report --school would name.
 #include <emscripten/bind.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/assert/source_location.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
@@ -14,16 +16,20 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "calculation/calculation.h"
 #include "calculation/printed_case.h"
 #include "core/case_state.h"
 #include "core/checks.h"
 #include "core/heir_catalogue.h"
+#include "core/school.h"
 #include "report/number_format.h"
 #include "report/results_record.h"
+#include "report/results_view.h"
 #include "tools/batch.h"
 #include "tools/case_output.h"
+#include "tools/case_words.h"
 
 // The page is built without exceptions; should the JSON library ever have to throw, the engine
 // stops instead.
@@ -48,8 +54,9 @@ using boost::json::object;
 
 // What the entry view is made from, as one JSON text (one crossing into JavaScript instead of one
 // per property): the 21 classes in the catalogue's order, each with its name, caption, presence
-// control, whether that is an option button, count box and the box's length; the filters'
-// messages; the notes of the results window.
+// control, whether that is an option button, count box and the box's length; the four schools in
+// their catalogue's order, each with its name and its Arabic name; the filters' messages; the
+// notes of the results window.
 std::string entryViewJson() {
     array rows;
     for (const HeirCatalogueRow& row : heirCatalogue) {
@@ -60,19 +67,27 @@ std::string entryViewJson() {
                               {"countBox", row.countBox},
                               {"countBoxMaxLength", row.countBoxMaxLength}});
     }
+    array schools;
+    for (const SchoolRow& row : schoolCatalogue) {
+        schools.push_back(object{{"name", row.name}, {"arabicName", row.arabicName}});
+    }
     object view;
     view["catalogue"] = std::move(rows);
+    view["schools"] = std::move(schools);
     view["filterMessages"] =
         object{{"digits", messages::enterAWholeNumber}, {"wives", messages::atMostFour}};
-    view["notes"] = object{{"base", notes::base}, {"terms", notes::terms}, {"awl", notes::awl}};
+    view["notes"] = object{
+        {"base", notes::base}, {"terms", notes::terms}, {"awl", notes::awl}, {"radd", notes::radd}};
     return boost::json::serialize(view);
 }
 
 // The entry view's input: `present` holds a '1' or a '0' per class in the catalogue's order,
 // `counts` the 21 count boxes' texts in that order, each followed by a line feed (which no
-// one-line box holds), and `estate` the estate box's text.
+// one-line box holds), `estate` the estate box's text and `school` the chosen school's name (the
+// Hanafi school for a name the catalogue does not have, as the desktop takes a setting it cannot
+// read).
 CaseInput entryInput(const std::string& present, const std::string& counts,
-                     const std::string& estate) {
+                     const std::string& estate, const std::string& school) {
     CaseInput input;
     std::size_t at = 0;
     for (const HeirKind kind : allHeirKinds) {
@@ -84,15 +99,18 @@ CaseInput entryInput(const std::string& present, const std::string& counts,
         at = std::min(end + 1, counts.size());
     }
     input.estate = estate;
+    input.school = schoolNamed(school).value_or(School::Hanafi);
     return input;
 }
 
 // The printed document of the entry view's case (a calculation on a fresh record, as the desktop
-// program prints it), as one JSON object with the members of PrintedCase under their names.
+// program prints it), as one JSON object with the members of PrintedCase under their names; each
+// line and each part of the picture also says whether it is the public treasury's.
 std::string printedCaseJson(const std::string& present, const std::string& counts,
-                            const std::string& estate, const std::string& separator) {
+                            const std::string& estate, const std::string& school,
+                            const std::string& separator) {
     const PrintedCase printed =
-        printedCase(entryInput(present, counts, estate), NumberFormat{separator});
+        printedCase(entryInput(present, counts, estate, school), NumberFormat{separator});
     object document;
     if (printed.message) {
         document["message"] = *printed.message;
@@ -103,6 +121,8 @@ std::string printedCaseJson(const std::string& present, const std::string& count
     document["subtitle"] = printed.subtitle;
     document["printedOnLabel"] = printed.printedOnLabel;
     document["caseTitle"] = printed.caseTitle;
+    document["schoolLabel"] = printed.schoolLabel;
+    document["school"] = printed.school;
     document["estateLabel"] = printed.estateLabel;
     document["estate"] = printed.estate;
     document["unit"] = printed.unit;
@@ -117,10 +137,15 @@ std::string printedCaseJson(const std::string& present, const std::string& count
     document["chartTitle"] = printed.chartTitle;
     array chart;
     for (const ChartPart& part : printed.chart) {
+        // The public treasury's part is the one of the line of no class.
+        const bool treasury = std::any_of(
+            printed.lines.begin(), printed.lines.end(),
+            [&](const PrintedLine& line) { return !line.kind && line.heir == part.heir; });
         chart.push_back(object{{"heir", part.heir},
                                {"amount", part.amount},
                                {"percentage", part.percentage},
-                               {"value", part.value}});
+                               {"value", part.value},
+                               {"treasury", treasury}});
     }
     document["chart"] = std::move(chart);
     document["chartEstate"] = printed.chartEstate;
@@ -132,6 +157,7 @@ std::string printedCaseJson(const std::string& present, const std::string& count
     array lines;
     for (const PrintedLine& line : printed.lines) {
         lines.push_back(object{{"name", line.name},
+                               {"treasury", !line.kind},
                                {"heir", line.heir},
                                {"verdict", line.verdict},
                                {"withNumbers", line.withNumbers},
@@ -151,17 +177,55 @@ std::string printedCaseJson(const std::string& present, const std::string& count
     return boost::json::serialize(document);
 }
 
-// The JSON line nasibar-report --batch writes for `words` taken as one line of its input, the
-// decimal separator of its regional settings being `separator`. A line without words is the
-// case of no words at all, which nasibar-report --json answers for a freshly started program.
-std::string answer(const std::string& words, const std::string& separator) {
+// The JSON line nasibar-report --batch --school `school` writes for `words` taken as one line of
+// its input, the decimal separator of its regional settings being `separator`: the line's own
+// --school still wins. A line without words is the case of no words at all, which
+// nasibar-report --json --school `school` answers for a freshly started program. A school that
+// nasibar-report does not know gets its message as the error, before any word is read, as the
+// command line's option is read before the batch's lines.
+std::string answer(const std::string& words, const std::string& separator,
+                   const std::string& school) {
+    const std::array option{"--school=" + school};
+    const auto read = tools::readCaseWords(option);
+    if (const auto* error = std::get_if<tools::WordsError>(&read)) {
+        return tools::errorJson(error->message);
+    }
+    CaseInput fresh;
+    fresh.school = std::get<tools::CaseRequest>(read).input.school;
     const NumberFormat format{separator};
-    std::string line = tools::batchLineAnswer(words, format);
+    std::string line = tools::batchLineAnswer(words, format, fresh.school);
     if (line.empty()) {
-        line = tools::outcomeJson(tools::calculateFresh(CaseInput{}, format));
+        line = tools::outcomeJson(tools::calculateFresh(fresh, format));
     }
     return line;
 }
+
+// The results window of the entry view: its boxes kept as a ResultsRecord keeps them, and which
+// note last took the awl's place (the awl's or the return's), as the desktop's window shows the
+// note of the last notice that explained itself.
+class EntryResults final : public ResultsView {
+  public:
+    void appendReportLine(std::string_view line) override { record_.appendReportLine(line); }
+    void clearReport() override { record_.clearReport(); }
+    void setBaseBox(std::string_view text) override { record_.setBaseBox(text); }
+    void setAwlBox(std::string_view text) override { record_.setAwlBox(text); }
+    void showAwlLabels() override {
+        record_.showAwlLabels();
+        note_ = "awl";
+    }
+    void showReturnLabels() override {
+        record_.showReturnLabels();
+        note_ = "radd";
+    }
+
+    const ResultsRecord& record() const { return record_; }
+    // "awl", "radd", or empty while neither note has been shown.
+    const std::string& note() const { return note_; }
+
+  private:
+    ResultsRecord record_{};
+    std::string note_{};
+};
 
 // The entry view and the results view of one visit to the page: one case record and one results
 // window for all its calculations, as the desktop program has while it runs.
@@ -170,15 +234,23 @@ class EntrySession {
     // The entry view's input (entryInput) calculated: the failed check's message and the results
     // window's boxes as nasibar-report's JSON writes them.
     std::string calculate(const std::string& present, const std::string& counts,
-                          const std::string& estate, const std::string& separator) {
-        const CaseInput input = entryInput(present, counts, estate);
+                          const std::string& estate, const std::string& school,
+                          const std::string& separator) {
+        const CaseInput input = entryInput(present, counts, estate, school);
         tools::CaseOutcome outcome;
         outcome.message = runCalculation(input, calculation_, results_, NumberFormat{separator});
-        outcome.results = results_;
-        outcome.calculation = calculation_;
+        outcome.results = results_.record();
+        // A failed check leaves the record of the case before: the JSON is that of no division.
+        if (!outcome.message) {
+            outcome.calculation = calculation_;
+        }
         outcome.school = input.school;
         return tools::outcomeJson(outcome);
     }
+
+    // The note in the awl's place: "awl", "radd", or empty while none has been shown. Once shown
+    // it stays, as the desktop's does.
+    std::string note() const { return results_.note(); }
 
     // The reset command: the three boxes of the results window emptied and the case record reset;
     // the awl labels stay as they are.
@@ -191,7 +263,7 @@ class EntrySession {
 
   private:
     Calculation calculation_{};
-    ResultsRecord results_{};
+    EntryResults results_{};
 };
 
 }  // namespace
@@ -203,6 +275,7 @@ EMSCRIPTEN_BINDINGS(nasibar) {
     emscripten::class_<EntrySession>("EntrySession")
         .constructor<>()
         .function("calculate", &EntrySession::calculate)
+        .function("note", &EntrySession::note)
         .function("reset", &EntrySession::reset);
 }
 
