@@ -16,6 +16,11 @@ Fils toFils(const Whole& value) {
 }  // namespace
 
 Fils estateFils(std::string_view estateDigits) {
+    // Read as decimal digits whatever they begin with: the library would take a leading 0 for
+    // an octal number.
+    while (estateDigits.size() > 1 && estateDigits.front() == '0') {
+        estateDigits.remove_prefix(1);
+    }
     if (estateDigits.empty()) {
         return 0;
     }

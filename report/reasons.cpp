@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "report/amounts.h"
+#include "report/report.h"
+
 namespace nasibar {
 
 using enum HeirKind;
@@ -272,15 +275,40 @@ std::string sharesText(const Fraction& shares, const NumberFormat& format) {
     return cutText(shares, 3, format);
 }
 
-// The estate times a part, cut to the fils; an estate too long for exact arithmetic as a double.
-std::string amountText(const CaseInput& input, const Fraction& part, const NumberFormat& format) {
-    constexpr std::size_t exactDigits = 25;
-    if (input.estate.size() <= exactDigits) {
-        return cutText(Fraction(Whole(input.estate)) * part, 3, format);
+// Each person's amount as the report's lines give it: the line's amount divided among the persons
+// whose parts it carries, to the nearest fils; where a class has no line with numbers (a sole
+// heir), its exact part to the nearest fils.
+PerHeir<std::optional<Fils>> amountsPerPerson(const CaseState& state, const CaseInput& input,
+                                              const Division& division,
+                                              const ComposedReport& report) {
+    PerHeir<std::optional<Fils>> amounts;
+    for (const ReportLine& line : report.lines) {
+        if (!line.withNumbers || !line.kind || !line.fils) {
+            continue;
+        }
+        int persons = 0;
+        std::vector<HeirKind> carried;
+        for (const HeirKind kind : allHeirKinds) {
+            if (input.isPresent(kind) &&
+                (kind == *line.kind || lineThatSpeaksFor(state, input, kind) == line.kind)) {
+                persons += input.persons(kind);
+                carried.push_back(kind);
+            }
+        }
+        for (const HeirKind kind : carried) {
+            amounts[kind] = perPersonFils(*line.fils, persons);
+        }
     }
-    return realText(estateValue(input.estate) * static_cast<double>(part.numerator()) /
-                        static_cast<double>(part.denominator()),
-                    format);
+    const Fils estate = estateFils(input.estate);
+    for (const HeirKind kind : allHeirKinds) {
+        if (input.isPresent(kind) && !amounts[kind]) {
+            const Fraction part = division.parts[kind] / Fraction(input.persons(kind));
+            const Fils exact = estate * Fils(part.numerator());
+            const Fils denominator(part.denominator());
+            amounts[kind] = (2 * exact + denominator) / (2 * denominator);
+        }
+    }
+    return amounts;
 }
 
 }  // namespace
@@ -410,6 +438,8 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
                         "، ليكون لكل وارث عدد صحيح من السهام");
     }
     // 6. Each person's shares and amount.
+    const ComposedReport report = composeReport(state, input, division, format);
+    const auto amounts = amountsPerPerson(state, input, division, report);
     for (const HeirKind kind : allHeirKinds) {
         if (!input.isPresent(kind) || division.parts[kind] == 0) {
             continue;
@@ -420,14 +450,19 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
                       std::string(heirName(input, kind))
                 : forHeir(heirName(input, kind));
         line += " " + wholeText(working.perPersonShares[kind]) + " من " +
-                wholeText(working.corrected) + " = " +
-                amountText(input, working.perPerson[kind], format) + " دينار";
+                wholeText(working.corrected) + " = " + filsText(*amounts[kind], format) + " دينار";
         steps.push_back(line);
     }
     if (division.treasury != 0) {
+        Fils treasury = 0;
+        for (const ReportLine& line : report.lines) {
+            if (!line.kind && line.fils) {
+                treasury = *line.fils;
+            }
+        }
         steps.push_back("لبيت مال المسلمين " + wholeText(working.treasuryShares) + " من " +
-                        wholeText(working.corrected) + " = " +
-                        amountText(input, division.treasury, format) + " دينار");
+                        wholeText(working.corrected) + " = " + filsText(treasury, format) +
+                        " دينار");
     }
     return steps;
 }
