@@ -1,13 +1,34 @@
 #include "calculation/calculation.h"
 
 #include "core/checks.h"
+#include "core/digits.h"
 #include "core/rules.h"
 #include "report/results_record.h"
 
 namespace nasibar {
 
-std::optional<std::string_view> runCalculation(const CaseInput& input, Calculation& calculation,
+namespace {
+
+bool anyArabicDigits(const CaseInput& input) {
+    if (hasArabicDigits(input.estate)) {
+        return true;
+    }
+    for (const std::string& count : input.count) {
+        if (hasArabicDigits(count)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string_view> runCalculation(const CaseInput& typed, Calculation& calculation,
                                                ResultsView& view, const NumberFormat& format) {
+    // The digits that Arabic keyboards type are the digits they are, in every box.
+    const bool arabic = anyArabicDigits(typed);
+    const CaseInput western = arabic ? withWesternDigits(typed) : CaseInput{};
+    const CaseInput& input = arabic ? western : typed;
     if (const auto message = checkCaseInput(input)) {
         return message;
     }
