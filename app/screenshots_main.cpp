@@ -1,9 +1,10 @@
 // Renders the five windows, the entry and results windows of a husband and two full sisters with
-// an estate of 600, the results window of a wife, two daughters, the father and the mother (base
-// 24, increased to 27), the results window of the mother and two daughters (the surplus returned),
-// and the entry and results windows of a case of the Maliki school (a wife, the mother, the
-// grandfather and two full brothers), to PNG files in the folder named on the command line; and
-// the printed documents of the first case and of the Maliki case as PDF files there. Runs without
+// an estate of 600 and the window of its reasons and working, the results window of a wife, two
+// daughters, the father and the mother (base 24, increased to 27), the results window of the
+// mother and two daughters (the surplus returned), and the entry and results windows of a case of
+// the Maliki school (a wife, the mother, the grandfather and two full brothers) with its reasons
+// and their evidence, to PNG files in the folder named on the command line; and the printed
+// documents of the first case and of the Maliki case as PDF files there. Runs without
 // a display on the offscreen platform. It starts with the school that its settings remember, and
 // leaves the Maliki school remembered: scripts/screenshots gives it settings of its own.
 //
@@ -13,6 +14,7 @@
 // pixels, as a high-resolution screen shows them (the toolkit's QT_SCALE_FACTOR).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -62,6 +64,22 @@ bool save(QWidget& window, const QDir& folder, const char* name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// Opens the window of the reasons and the working of the results shown, with their evidence or
+// without, renders it and closes it again.
+bool openWhy(nasibar::ui::Program& program, const QDir& folder, const char* name, bool evidence) {
+    nasibar::ui::WhyWindow* why = program.resultsWindow().openWhy();
+    if (why == nullptr) {
+        std::fprintf(stderr, "no reasons to show for %s\n", name);
+        return false;
+    }
+    why->evidenceToggle()->setChecked(evidence);
+    QApplication::processEvents();
+    const bool saved = save(*why, folder, name);
+    why->evidenceToggle()->setChecked(false);
+    why->hide();
+    return saved;
 }
 
 }  // namespace
@@ -124,6 +142,8 @@ int main(int argc, char* argv[]) {
     entry.button("Command1")->click();
     QApplication::processEvents();
     ok = save(program.resultsWindow(), folder, "form2-results-typical-case.png") && ok;
+    // Its reasons and working, as the button «لماذا؟ وطريقة الحل» shows them.
+    ok = openWhy(program, folder, "form6-why-typical-case.png", false) && ok;
 
     // The document of the typical case, as the print button previews it; scripts/screenshots
     // turns its page into a picture.
@@ -169,6 +189,8 @@ int main(int argc, char* argv[]) {
     entry.button("Command1")->click();
     QApplication::processEvents();
     ok = save(program.resultsWindow(), folder, "form2-results-maliki-case.png") && ok;
+    // Its reasons with their evidence, the grandfather's options among them.
+    ok = openWhy(program, folder, "form6-why-maliki-case.png", true) && ok;
 
     nasibar::ui::installMessageSink(nullptr);
     return ok && !sink.failed ? 0 : 1;

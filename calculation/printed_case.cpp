@@ -1,9 +1,12 @@
 #include "calculation/printed_case.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calculation/calculation.h"
 #include "core/checks.h"
+#include "core/working.h"
+#include "report/reasons.h"
 #include "report/report.h"
 
 namespace nasibar {
@@ -32,6 +35,44 @@ std::string tidied(std::string_view text) {
     return out;
 }
 
+PrintedReason printedReason(const CaseInput& input, HeirKind kind, const Reason& reason) {
+    return {.kind = kind,
+            .heir = std::string(heirName(input, kind)),
+            .text = reason.text,
+            .evidence = std::string(reason.evidence),
+            .school = reason.school};
+}
+
+// The public treasury takes what is left only where no residuary is left to take it and the
+// surplus cannot return: to the spouses alone.
+PrintedReason treasuryReason(const CaseInput& input) {
+    const HeirKind spouse = input.isPresent(Husband) ? Husband : Wife;
+    return {.kind = std::nullopt,
+            .heir = std::string(treasuryName),
+            .text = "ما بقي بعد فرض " + std::string(heirName(input, spouse)) +
+                    "، إذ لا عاصب ولا يُرد على الزوجين"};
+}
+
+// Each evidence once, with every class whose share rests on it, in the order of the lines.
+std::vector<PrintedEvidence> evidenceOf(const std::vector<PrintedLine>& lines) {
+    std::vector<PrintedEvidence> evidence;
+    for (const PrintedLine& line : lines) {
+        for (const PrintedReason& reason : line.reasons) {
+            if (reason.evidence.empty()) {
+                continue;
+            }
+            auto same = std::find_if(evidence.begin(), evidence.end(),
+                                     [&](const auto& e) { return e.text == reason.evidence; });
+            if (same == evidence.end()) {
+                evidence.push_back({reason.heir, reason.evidence});
+            } else {
+                same->heirs += "، " + reason.heir;
+            }
+        }
+    }
+    return evidence;
+}
+
 }  // namespace
 
 std::string printedCaption(HeirKind kind) {
@@ -46,6 +87,7 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
     }
     const Calculation calculation = calculate(input, format);
     const ComposedReport& report = calculation.report;
+    const auto reasons = composeReasons(calculation.state, input, calculation.division);
 
     printed.estate = input.estate;
     printed.school = std::string(schoolRow(input.school).arabicName);
@@ -71,9 +113,15 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
                     count += input.persons(other);
                 }
             }
+            for (const HeirKind kind : row.classes) {
+                if (reasons[kind]) {
+                    row.reasons.push_back(printedReason(input, kind, *reasons[kind]));
+                }
+            }
         } else {
             row.name = "Treasury";
             row.heir = std::string(treasuryName);
+            row.reasons.push_back(treasuryReason(input));
         }
         if (line.withNumbers) {
             row.count = std::to_string(count);
@@ -111,6 +159,10 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
     } else if (calculation.division.radd()) {
         printed.notes.emplace_back(notes::radd);
     }
+
+    printed.working = workingSteps(calculation.state, input, calculation.division,
+                                   workOut(input, calculation.division), format);
+    printed.evidence = evidenceOf(printed.lines);
     return printed;
 }
 

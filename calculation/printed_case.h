@@ -1,7 +1,8 @@
 // What the printed document of a case shows, gathered as texts and numbers: the case as it was
-// entered, the report's lines cut into their pieces, the totals, the parts of the division's
-// picture and the notes of the results window. The desktop program paints it, and so can any
-// other front end, from the same data.
+// entered, the report's lines cut into their pieces with the reason of each, the totals, the parts
+// of the division's picture, the notes of the results window, the working step by step and the
+// evidence of the shares. The desktop program paints it and shows its reasons and working in a
+// window of their own, and so can any other front end, from the same data.
 #pragma once
 
 #include <optional>
@@ -32,6 +33,21 @@ struct PrintedHeir {
     std::string count;    // the count box's text, or "1" for a class of one person
 };
 
+// Why a class gets what its line says, in the words of the reasons (report/reasons.h).
+struct PrintedReason {
+    std::optional<HeirKind> kind;  // none for the public treasury's rest
+    std::string heir{};      // the class as the reason names it: "الإخوة الأشقاء"
+    std::string text{};      // "محجوبون بالابن وبالأب"
+    std::string evidence{};  // the verse, the hadith or the book quoted; empty where none
+    bool school = false;     // the chosen school's position decided the line
+};
+
+// One evidence of the case, quoted once for all the classes whose shares rest on it.
+struct PrintedEvidence {
+    std::string heirs;  // the classes' names joined by "، "
+    std::string text;
+};
+
 // One line of the report, as a row of the document's table.
 struct PrintedLine {
     std::optional<HeirKind> kind;  // the class whose block wrote the line; none for the public
@@ -50,6 +66,9 @@ struct PrintedLine {
     std::string amount{};           // empty where the line has no amount
     std::string amountPerPerson{};  // the amount divided by the count, written likewise
     std::optional<double> amountValue{};
+    // Why: the reason of the line's class, then those of the classes it speaks for, in the order
+    // of `classes`; for the public treasury's line, why the rest goes there.
+    std::vector<PrintedReason> reasons{};
 };
 
 // One part of the picture of the division: an heir whose line has an amount.
@@ -106,6 +125,16 @@ struct PrintedCase {
     // The notes, each read after an asterisk as in the results window: the base and the terms
     // always, the awl's or the return's only when this case has one.
     std::vector<std::string> notes;
+
+    // The working as the science writes it, one step a line: the fractions, the base, the
+    // shares, the awl or the return, the correction, each person's shares and amount.
+    std::string workingTitle = "طريقة الحل";
+    std::vector<std::string> working;
+
+    // The evidence of the shares, each text once, in the order of the lines.
+    std::string evidenceTitle = "الدليل";
+    std::string evidenceLabel = "الدليل:";
+    std::vector<PrintedEvidence> evidence;
 };
 
 // Runs one calculation on a fresh case record and a fresh results record (CaseState{},

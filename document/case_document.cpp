@@ -41,6 +41,7 @@ const QColor green(0x00, 0x80, 0x00);      // the words under it
 const QColor paleCyan(0xC0, 0xFF, 0xFF);   // the results window's labels
 const QColor paleGreen(0xC0, 0xFF, 0xC0);  // its title
 const QColor rule(0x60, 0x60, 0x60);
+const QColor reasonGrey(0x40, 0x40, 0x40);  // the reasons under the verdicts
 
 // The resolution of the pages drawn as images for a device that records them.
 constexpr qreal recordedDotsPerInch = 200;
@@ -176,6 +177,14 @@ class Writer {
         inside.insertText(words, characters);
     }
 
+    // A further paragraph at the end of a cell, below its text.
+    void cellParagraph(QTextTable& table, int row, int column, const QString& words,
+                       const QTextCharFormat& characters, Qt::Alignment alignment) {
+        QTextCursor inside = table.cellAt(row, visual(table, column)).lastCursorPosition();
+        inside.insertBlock(block(alignment, 0.6), characters);
+        inside.insertText(words, characters);
+    }
+
   private:
     QTextCursor cursor_;
     bool first_ = true;
@@ -238,10 +247,18 @@ void writeResults(Writer& out, const PrintedCase& printed) {
                  heading, centre, paleCyan);
     }
     const QTextCharFormat plain = Writer::font(tableFont, 10);
+    const QTextCharFormat reason = Writer::font(textFont, 8, false, reasonGrey);
     int row = 1;
     for (const PrintedLine& line : printed.lines) {
         // A line without numbers fills the verdict cell alone; its sentence names the heir.
         out.cell(*table, row, 2, qtext(line.verdict), plain, right);
+        // The reason under the verdict; where the line speaks for more than one class, each
+        // class's reason after its name.
+        for (const PrintedReason& why : line.reasons) {
+            const QString named =
+                line.reasons.size() > 1 ? qtext(why.heir) + QStringLiteral(": ") : QString();
+            out.cellParagraph(*table, row, 2, named + qtext(why.text), reason, right);
+        }
         if (line.withNumbers) {
             // The public treasury is no class of persons: its row has no count and no amount for
             // each person.
@@ -302,6 +319,29 @@ void writeNotes(Writer& out, const PrintedCase& printed) {
     }
 }
 
+// The working, one numbered step a paragraph.
+void writeWorking(Writer& out, const PrintedCase& printed) {
+    writeTitle(out, printed.workingTitle);
+    const QTextCharFormat plain = Writer::font(textFont, 9);
+    int number = 0;
+    for (const std::string& step : printed.working) {
+        out.line(QString::number(++number) + QStringLiteral(". ") + qtext(step),
+                 out.block(right, 0, 0.5), plain);
+    }
+}
+
+// Each evidence once, after the names of the classes it is for.
+void writeEvidence(Writer& out, const PrintedCase& printed) {
+    writeTitle(out, printed.evidenceTitle);
+    const QTextCharFormat label = Writer::font(textFont, 8, true);
+    const QTextCharFormat plain = Writer::font(textFont, 8);
+    for (const PrintedEvidence& evidence : printed.evidence) {
+        out.paragraph(out.block(right, 0, 0.5), plain);
+        out.text(qtext(evidence.heirs) + QStringLiteral(": "), label);
+        out.text(qtext(evidence.text), plain);
+    }
+}
+
 }  // namespace
 
 QPageLayout documentPageLayout() {
@@ -337,11 +377,20 @@ bool paintCaseDocument(QPagedPaintDevice& device, const PrintedCase& printed,
     writeResults(out, printed);
     writeTotals(out, printed);
     writeNotes(out, printed);
+    if (!printed.working.empty()) {
+        writeWorking(out, printed);
+    }
+    if (!printed.evidence.empty()) {
+        writeEvidence(out, printed);
+    }
 
     const auto drawPage = [&](QPainter& on, int index) {
         const QRectF shown(0, index * page.height(), page.width(), page.height());
         on.save();
         on.translate(0, -shown.top());
+        // The layout draws every block that reaches into the page whole: a block that a page
+        // break splits would show its next page's lines below this page's foot too.
+        on.setClipRect(shown);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = shown;
         context.palette.setColor(QPalette::Text, Qt::black);

@@ -1,8 +1,9 @@
 // The printed document of a case: a heading with the program's name and the time of printing,
-// the case, the picture of the division, the table of the report's lines, the totals and the
-// notes of the results window; A4, portrait, right to left, in the fonts of the windows (the
-// font substitutions of fonts.h). Needs Qt Gui only, so that programs without windows can write
-// it too.
+// the case, the picture of the division, the table of the report's lines with the reason of each
+// under its verdict, the totals, the notes of the results window, the working («طريقة الحل») step
+// by step and the evidence of the shares; A4, portrait, right to left, in the fonts of the windows
+// (the font substitutions of fonts.h). Needs Qt Gui only, so that programs without windows can
+// write it too.
 #pragma once
 
 #include <QPageLayout>

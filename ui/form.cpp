@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -468,6 +469,27 @@ QWidget* Form::add(const ControlRow& row) {
         }
         case ControlKind::Separator: {
             widget = new SeparatorLine(this);
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            // Long items take as many lines as they need within the list's width; the list
+            // scrolls from top to bottom only.
+            list->setWordWrap(true);
+            list->setTextElideMode(Qt::ElideNone);
+            list->setUniformItemSizes(false);
+            list->setResizeMode(QListView::Adjust);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setTabKeyNavigation(false);
+            // Items of several lines are told apart by their colours.
+            list->setAlternatingRowColors(true);
+            setColours(*list, row, QPalette::Base, QPalette::Text);
+            list->setAutoFillBackground(false);
+            widget = list;
             break;
         }
     }

@@ -56,6 +56,7 @@ enum class ControlKind {
     OptionButton,
     Picture,
     Separator,  // a thin horizontal line
+    ListBox,    // a list of read-only items, each wrapped to the list's width; filled by its window
 };
 
 enum class Align { Right, Centre, Left };

@@ -40,6 +40,7 @@ void Program::buildOtherWindows() {
     onClick(*form1_, "Command4", [this] { showInstructions(); });
     onClick(*form2_, "Command1", [this] { backFromResults(); });
     onClick(*form2_, "Command2", [this] { form2_->openPrintPreview(); });
+    onClick(*form2_, "Command3", [this] { form2_->openWhy(); });
     onClick(*form4_, "Command1", [this] { backFromInstructions(); });
     onClick(*form3_, "Command1", [this] { confirmExit(); });
     onClick(*form3_, "Command2", [this] { cancelExit(); });

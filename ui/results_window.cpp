@@ -1,11 +1,14 @@
 #include "ui/results_window.h"
 
 #include <QDateTime>
+#include <QHideEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <array>
 
 #include "document/case_document.h"
@@ -59,13 +62,21 @@ const std::array resultsControls{
     ControlRow{"Label1", K::Label, notes::awl, 2880, 6000, 5775, 255, tahoma825},
     ControlRow{"Command1", K::Button, "الرجوع للصفحة الرئيسية", 1800, 6480, 2655, 735},
     ControlRow{"Command2", K::Button, " طباعـــــــــــــــة", 5280, 6480, 2775, 735},
+    // The reasons and the working: at the right end of the buttons' line, the first of them
+    // that the Tab key reaches after the report.
+    ControlRow{"Command3", K::Button, "لماذا؟ وطريقة الحل", 8640, 6480, 2100, 735},
 };
+
+// The key that opens the reasons and the working, wherever the focus stands in the window.
+const QKeySequence whyKey(Qt::Key_F1);
 
 // The boxes are read as the labels beside them; the awl box as what it announces.
 constexpr std::array resultsBoxes{
     AccessibleRow{"text1", "أصل المسألة"},
     AccessibleRow{"Text3", "العول"},
     AccessibleRow{"text2", "الوارث ونسبته وعدد سهامه"},
+    AccessibleRow{"Command3", "لماذا؟ وطريقة الحل",
+                  "سبب نصيب كل وارث ودليله، وخطوات حل المسألة، في نافذة بجانب النتائج (F1)"},
 };
 
 }  // namespace
@@ -87,6 +98,12 @@ ResultsWindow::ResultsWindow() : Form(resultsForm, resultsControls) {
     control<QLabel>("Label4")->setBuddy(reportBox_);
     // Each time the results are shown, the focus is in the report.
     focusOnShow = reportBox_;
+    control<QPushButton>("Command3")->setShortcut(whyKey);
+    why_ = std::make_unique<WhyWindow>();
+    why_->onEscape = [this] { closeWhy(); };
+    why_->onClose = [this] { closeWhy(); };
+    connect(why_->control<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [this] { closeWhy(); });
 }
 
 void ResultsWindow::appendReportLine(std::string_view line) {
@@ -133,10 +150,37 @@ void ResultsWindow::emptyBoxes() {
     awlBox_->setText(QString());
     baseBox_->setText(QString());
     printed_.reset();
+    why_->hide();
+    why_->clear();
 }
 
 void ResultsWindow::setPrintedCase(PrintedCase printed) {
     printed_ = std::move(printed);
+    why_->showCase(*printed_);
+}
+
+WhyWindow* ResultsWindow::openWhy() {
+    if (!printed_) {
+        return nullptr;
+    }
+    why_->showBeside(*this);
+    return why_.get();
+}
+
+void ResultsWindow::closeWhy() {
+    why_->hide();
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
+void ResultsWindow::hideEvent(QHideEvent* event) {
+    Form::hideEvent(event);
+    // Shown beside the results, and gone with them; not when the window system minimises them.
+    if (!event->spontaneous()) {
+        why_->hide();
+    }
 }
 
 QPrintPreviewDialog* ResultsWindow::openPrintPreview() {

@@ -1,5 +1,6 @@
 // The results window Form2: the report box, the base box, the awl notice and its two labels, and
-// the school. The calculation writes into it as into any ResultsView.
+// the school. The calculation writes into it as into any ResultsView. Its button «لماذا؟ وطريقة
+// الحل» (and the F1 key) opens the window of the reasons and the working of the case shown.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/school.h"
 #include "report/results_view.h"
 #include "ui/form.h"
+#include "ui/why_window.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,6 +50,13 @@ class ResultsWindow final : public Form, public ResultsView {
     // reset) it does nothing and returns nullptr: there is no document to print.
     QPrintPreviewDialog* openPrintPreview();
 
+    // The button «لماذا؟ وطريقة الحل»: shows the reasons and the working of the case shown in
+    // their window, beside this one, and returns it. Escape, its way back and its title bar's
+    // close hide it and come back here. Without a case shown it does nothing and returns nullptr.
+    // The window is hidden with this one and emptied by the reset.
+    WhyWindow* openWhy();
+    WhyWindow& whyWindow() { return *why_; }
+
     // The report box's text exactly: a carriage return and a line feed before every line.
     const std::string& reportText() const { return report_; }
 
@@ -55,13 +64,18 @@ class ResultsWindow final : public Form, public ResultsView {
     QLineEdit* baseBox() const { return baseBox_; }           // text1
     QLineEdit* awlBox() const { return awlBox_; }             // Text3
 
+  protected:
+    void hideEvent(QHideEvent* event) override;
+
   private:
     void showReport();
+    void closeWhy();
 
     std::string report_;
     std::optional<PrintedCase> printed_;
     std::unique_ptr<QPrinter>
         printer_;  // kept, with the user's choices, from one print to the next
+    std::unique_ptr<WhyWindow> why_;
     QPlainTextEdit* reportBox_;
     QLineEdit* baseBox_;
     QLineEdit* awlBox_;

@@ -1,7 +1,8 @@
-// What a screen reader is told of the five windows: every control's name and role through the
-// toolkit's accessibility interface, the report box's text after a calculation; and that every
-// caption fits its control, at the normal scale and at twice it (QT_SCALE_FACTOR=2), where each
-// window keeps the layout it has at the normal scale.
+// What a screen reader is told of the five windows and of the window of the reasons and the
+// working: every control's name and role through the toolkit's accessibility interface, the report
+// box's text after a calculation, the reasons and the steps as the items of their lists; and that
+// every caption fits its control and every item its list, at the normal scale and at twice it
+// (QT_SCALE_FACTOR=2), where each window keeps the layout it has at the normal scale.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,10 +12,12 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -27,6 +30,7 @@
 #include <set>
 
 #include "calculation/calculation.h"
+#include "calculation/printed_case.h"
 #include "report/results_record.h"
 #include "ui/application.h"
 #include "ui/pictures.h"
@@ -43,8 +47,9 @@ namespace {
 constexpr char layoutFileVariable[] = "NASIBAR_TEST_LAYOUT_FILE";
 
 std::vector<Form*> allWindows(Program& program) {
-    return {&program.titleWindow(), &program.entryWindow(), &program.resultsWindow(),
-            &program.instructionsWindow(), &program.exitWindow()};
+    return {&program.titleWindow(),   &program.entryWindow(),
+            &program.resultsWindow(), &program.instructionsWindow(),
+            &program.exitWindow(),    &program.resultsWindow().whyWindow()};
 }
 
 QList<QWidget*> controlsOf(QWidget& window) {
@@ -75,6 +80,9 @@ QAccessible::Role expectedRole(QWidget* control) {
     if (qobject_cast<QLineEdit*>(control) != nullptr ||
         qobject_cast<QPlainTextEdit*>(control) != nullptr) {
         return QAccessible::EditableText;
+    }
+    if (qobject_cast<QListWidget*>(control) != nullptr) {
+        return QAccessible::List;
     }
     if (control->objectName().startsWith("Picture")) {
         return QAccessible::Graphic;
@@ -251,6 +259,48 @@ class AccessibilityTest : public QObject {
                                 .arg(qEnvironmentVariable("QT_SCALE_FACTOR", "1"))
                                 .arg(inSight)
                                 .arg(2 * margin + widest)));
+    }
+
+    // A long case of the Maliki school in the window of the reasons and the working, with the
+    // evidence shown: the grandfather's options, the counting of the paternal brother, the
+    // excluded and the evidence of each share.
+    WhyWindow& whyWindowOfALongCase() {
+        EntryWindow& entry = program_->entryWindow();
+        typeCase(entry,
+                 inSchool(caseOf({"Wife=1", "Mother", "Grandfather", "FullSister=1",
+                                  "PaternalBrother=1", "MaternalBrother=1", "PaternalUncle=1"},
+                                 "1000"),
+                          School::Maliki));
+        entry.calculate();
+        WhyWindow* why = program_->resultsWindow().openWhy();
+        why->evidenceToggle()->setChecked(true);
+        return *why;
+    }
+
+    // Every item of a list takes as many lines as its text needs within the list's width, and
+    // the list never scrolls sideways.
+    void itemsFitTheirList(QListWidget& list) {
+        const QString name = list.window()->objectName() + "/" + list.objectName();
+        QVERIFY2(list.count() > 0, qPrintable(name));
+        QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+        const int margin =
+            list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        const QFontMetrics metrics(list.font());
+        for (int row = 0; row < list.count(); ++row) {
+            const QListWidgetItem* item = list.item(row);
+            const QRect room = list.visualItemRect(item);
+            QVERIFY2(room.left() >= 0 && room.right() < list.viewport()->width(), qPrintable(name));
+            const QRect text = metrics.boundingRect(QRect(0, 0, room.width() - 2 * margin, 100000),
+                                                    Qt::TextWordWrap, item->text());
+            QVERIFY2(text.width() <= room.width() - 2 * margin && text.height() <= room.height(),
+                     qPrintable(QString("%1 at %2: item %3 needs %4x%5 in %6x%7")
+                                    .arg(name, qEnvironmentVariable("QT_SCALE_FACTOR", "1"))
+                                    .arg(row)
+                                    .arg(text.width())
+                                    .arg(text.height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
     }
 
     // The checks of captionsFit on every window as it stands.
@@ -452,6 +502,34 @@ class AccessibilityTest : public QObject {
                                                << "Command1"
                                                << "الرجوع للصفحة الرئيسية"
                                                << "";
+        QTest::newRow("the reasons and the working, with its key")
+            << "R"
+            << "Command3"
+            << "لماذا؟ وطريقة الحل"
+            << "سبب نصيب كل وارث ودليله، وخطوات حل المسألة، في نافذة بجانب النتائج (F1)";
+        QTest::newRow("their window") << "W"
+                                      << ""
+                                      << "لماذا؟ وطريقة الحل"
+                                      << "";
+        QTest::newRow("the reasons' list")
+            << "W"
+            << "List1"
+            << "سبب نصيب كل وارث"
+            << "لكل وارث سطر فيه سبب ما له، وتحته دليله إذا اختير الدليل";
+        QTest::newRow("the evidence's toggle")
+            << "W"
+            << "Check1"
+            << "الدليل"
+            << "يعرض تحت كل سبب دليله من القرآن أو السنة أو كتب المذاهب";
+        QTest::newRow("the working's list")
+            << "W"
+            << "List2"
+            << "طريقة الحل"
+            << "خطوات القسمة: الفروض، أصل المسألة، السهام، العول أو الرد، التصحيح، ونصيب كل فرد";
+        QTest::newRow("their school, before any calculation the first") << "W"
+                                                                        << "Label2"
+                                                                        << "المذهب: المذهب الحنفي"
+                                                                        << "";
         QTest::newRow("first instruction's number") << "I"
                                                     << "Label21"
                                                     << "1"
@@ -567,15 +645,50 @@ class AccessibilityTest : public QObject {
                  QString::fromUtf8("المذهب: المذهب الشافعي"));
     }
 
+    // The reasons and the steps are read as the items of their lists, each list named as the
+    // label above it; the school of the case is named.
+    void reasonsReadAsItems() {
+        WhyWindow& why = whyWindowOfALongCase();
+        const PrintedCase printed =
+            printedCase(program_->entryWindow().readCaseInput(), NumberFormat{"."});
+        QCOMPARE(accessible(why.control<QLabel>("Label2"))->text(QAccessible::Name),
+                 QString::fromUtf8("المذهب: المذهب المالكي"));
+        for (QListWidget* list : {why.reasonsList(), why.workingList()}) {
+            QAccessibleInterface* interface = accessible(list);
+            QCOMPARE(interface->text(QAccessible::Name),
+                     why.control<QLabel>(list == why.reasonsList() ? "Label3" : "Label4")->text());
+            QAccessibleTableInterface* items = interface->tableInterface();
+            QVERIFY(items != nullptr);
+            QCOMPARE(items->rowCount(), list->count());
+            for (int row = 0; row < list->count(); ++row) {
+                QCOMPARE(items->cellAt(row, 0)->text(QAccessible::Name), list->item(row)->text());
+            }
+        }
+        // The excluded uncle's reason, and the working's steps as the document writes them.
+        QVERIFY(why.reasonsList()
+                    ->findItems(QString::fromUtf8("العم: محجوب بالجد"), Qt::MatchStartsWith)
+                    .size() == 1);
+        QCOMPARE(why.workingList()->count(), qsizetype(printed.working.size()));
+        QCOMPARE(
+            accessible(why.workingList())->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+            QString::fromUtf8("1. ") + qs(printed.working.front()));
+    }
+
     // No caption is wider or taller than the room its control gives it, as the style lays the
     // control out, no label's caption falls on another control, and no box is too low for its
     // font's line, nor a choice's box for its font or any of its choices; the results window
-    // naming each school in turn. Run at the normal scale here and at twice it by
+    // naming each school in turn. The reasons of a long case, with their evidence, and its
+    // working fit their lists. Run at the normal scale here and at twice it by
     // captionsAndLayoutAtDoubleScale, where it also writes the layout it finds.
     void captionsFit() {
+        WhyWindow& why = whyWindowOfALongCase();
+        const CaseInput longCase = program_->entryWindow().readCaseInput();
         for (const SchoolRow& school : schoolCatalogue) {
             program_->resultsWindow().showSchool(school.school);
+            why.showCase(printedCase(inSchool(longCase, school.school), NumberFormat{"."}));
             captionsFitTheirControls();
+            itemsFitTheirList(*why.reasonsList());
+            itemsFitTheirList(*why.workingList());
             if (QTest::currentTestFailed()) {
                 return;
             }

@@ -1,6 +1,7 @@
 // The printed document of a case: its data (calculation/printed_case.h) against the calculation
-// itself, the PDF read back with poppler's tools (pdftotext, pdffonts, pdfinfo), and the print
-// button of the results window with its preview.
+// itself, the reasons on the rows of their classes and the evidence quoted once, the PDF read back
+// with poppler's tools (pdftotext, pdffonts, pdfinfo) with the reasons and the working in it, and
+// the print button of the results window with its preview.
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
@@ -67,6 +68,22 @@ QString comparable(const QString& text) {
 
 QString comparable(const std::string& text) {
     return comparable(QString::fromStdString(text));
+}
+
+// The Arabic letters of a text alone, in their order: what pdftotext keeps of a sentence whose
+// numbers, marks and punctuation it sets in the order they are seen rather than read.
+QString lettersOf(const QString& text) {
+    QString letters;
+    for (const QChar c : comparable(text)) {
+        if (c.unicode() >= 0x0621 && c.unicode() <= 0x064A) {
+            letters += c;
+        }
+    }
+    return letters;
+}
+
+QString lettersOf(const std::string& text) {
+    return lettersOf(QString::fromStdString(text));
 }
 
 // What a program of poppler-utils writes on its standard output for `arguments`.
@@ -195,9 +212,10 @@ class DocumentTest : public QObject {
     }
 
     // Every ticked class is listed in the case and has exactly one row of the table, its own or
-    // the one it shares; a row's count is the persons of its classes (the public treasury's row,
-    // of none, counts one), and its amount for each person times the count gives back its amount.
-    // Over random cases of the entry window under every school.
+    // the one it shares, and its reason on that row; a row's count is the persons of its classes
+    // (the public treasury's row, of none, counts one, and has one reason), and its amount for
+    // each person times the count gives back its amount. Each evidence is quoted once, for the
+    // classes whose reasons rest on it. Over random cases of the entry window under every school.
     void everyTickedClassHasItsRow() {
         std::mt19937 random(20260314);
         const NumberFormat format{"."};
@@ -222,6 +240,7 @@ class DocumentTest : public QObject {
             if (printed.message) {
                 continue;  // nothing ticked
             }
+            QVERIFY(!printed.working.empty());
             PerHeir<int> rows{};
             for (const PrintedLine& line : printed.lines) {
                 QCOMPARE(line.name == "Treasury", !line.kind);
@@ -230,6 +249,25 @@ class DocumentTest : public QObject {
                 for (const HeirKind kind : line.classes) {
                     ++rows[kind];
                     count += personsOf(input, kind);
+                }
+                QCOMPARE(line.reasons.size(), line.kind ? line.classes.size() : 1);
+                for (std::size_t i = 0; i < line.reasons.size(); ++i) {
+                    const PrintedReason& reason = line.reasons[i];
+                    QCOMPARE(reason.kind, line.kind ? std::optional(line.classes[i])
+                                                    : std::optional<HeirKind>());
+                    QVERIFY(!reason.heir.empty() && !reason.text.empty());
+                    if (reason.evidence.empty()) {
+                        continue;
+                    }
+                    const auto quoted = std::count_if(
+                        printed.evidence.begin(), printed.evidence.end(),
+                        [&](const PrintedEvidence& e) { return e.text == reason.evidence; });
+                    QCOMPARE(quoted, 1);
+                    QVERIFY(std::any_of(printed.evidence.begin(), printed.evidence.end(),
+                                        [&](const PrintedEvidence& e) {
+                                            return e.text == reason.evidence &&
+                                                   e.heirs.find(reason.heir) != std::string::npos;
+                                        }));
                 }
                 if (line.withNumbers) {
                     QCOMPARE(line.count, std::to_string(count));
@@ -271,8 +309,10 @@ class DocumentTest : public QObject {
     }
 
     // The PDF read back: its text holds the heading, the school, the estate, every amount and
-    // every amount for each person as the calculation writes them, and the notes; every font is
-    // embedded, the Arabic ones of the windows among them; one A4 page.
+    // every amount for each person as the calculation writes them, and the notes, on its first
+    // page; the reason of every row, the working's title and steps, and the evidence's title and
+    // the classes it is quoted for; every font is embedded, the Arabic ones of the windows among
+    // them; A4 pages.
     void pdfReadsBack_data() {
         QTest::addColumn<CaseInput>("input");
         QTest::newRow("husband and two full sisters, estate 600")
@@ -293,7 +333,10 @@ class DocumentTest : public QObject {
         const QString path = folder.filePath("case.pdf");
         QVERIFY(document::writeCasePdf(printedCase(input, format), printedAt, path));
 
-        const QString text = comparable(popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}));
+        // The division itself on the first page; the working and the evidence may go on.
+        const QString text = comparable(
+            popplerOutput("pdftotext", {"-enc", "UTF-8", "-f", "1", "-l", "1", path, "-"}));
+        const QString letters = lettersOf(popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}));
         const PrintedCase printed = printedCase(input, format);
         const QLocale arabic(QLocale::Arabic);
         for (const QString& expected :
@@ -325,6 +368,22 @@ class DocumentTest : public QObject {
         }
         QVERIFY(amounts >= 2);
 
+        for (const PrintedLine& line : printed.lines) {
+            for (const PrintedReason& reason : line.reasons) {
+                QVERIFY2(letters.contains(lettersOf(reason.text)), reason.text.c_str());
+            }
+        }
+        QVERIFY(letters.contains(lettersOf(printed.workingTitle)));
+        QVERIFY(printed.working.size() >= 4);
+        for (const std::string& step : printed.working) {
+            QVERIFY2(letters.contains(lettersOf(step)), step.c_str());
+        }
+        QVERIFY(!printed.evidence.empty());
+        QVERIFY(letters.contains(lettersOf(printed.evidenceTitle)));
+        for (const PrintedEvidence& evidence : printed.evidence) {
+            QVERIFY2(letters.contains(lettersOf(evidence.heirs)), evidence.heirs.c_str());
+        }
+
         const QStringList fonts =
             popplerOutput("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
@@ -341,7 +400,6 @@ class DocumentTest : public QObject {
         }
 
         const QString info = popplerOutput("pdfinfo", {path});
-        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
         QVERIFY2(info.contains("(A4)"), qPrintable(info));
     }
 

@@ -1,8 +1,11 @@
 // The windows from the keyboard: the Tab key in reading order, every button pressed by Space and
 // by Enter, the presence controls ticked by Space, where the focus stands as each window is shown,
-// Escape's ways back, and the entry boxes' filters still taking Enter as a character.
+// Escape's ways back, the reasons and the working opened by F1 and closed again, and the entry
+// boxes' filters still taking Enter as a character.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -83,9 +86,12 @@ class KeyboardTest : public QObject {
             program().showInstructions();
         } else if (letter == u'X') {
             program().askExit();
-        } else if (letter == u'R') {
+        } else if (letter == u'R' || letter == u'W') {
             typeCase(entry(), caseOf({"Husband", "FullSister=2"}, "600"));
             QVERIFY(entry().calculate());
+        }
+        if (letter == u'W') {
+            QVERIFY(program().resultsWindow().openWhy() != nullptr);
         }
         QVERIFY(activate(windowOf(program(), letter)));
     }
@@ -105,7 +111,9 @@ class KeyboardTest : public QObject {
         QTest::newRow("title window") << "T" << QStringList{"Command1"};
         QTest::newRow("entry window") << "E" << entryOrder;
         QTest::newRow("results window")
-            << "R" << QStringList{"text1", "Text3", "text2", "Command2", "Command1"};
+            << "R" << QStringList{"text1", "Text3", "text2", "Command3", "Command2", "Command1"};
+        QTest::newRow("reasons and working")
+            << "W" << QStringList{"List1", "List2", "Command1", "Check1"};
         QTest::newRow("instructions window") << "I" << QStringList{"Command1"};
         QTest::newRow("exit confirmation") << "X" << QStringList{"Command1", "Command2"};
     }
@@ -159,6 +167,14 @@ class KeyboardTest : public QObject {
                                                         << "Command1" << enter << "E";
         QTest::newRow("print by Enter opens the preview") << "R"
                                                           << "Command2" << enter << "R";
+        QTest::newRow("the reasons and the working by Space") << "R"
+                                                              << "Command3" << space << "RW";
+        QTest::newRow("the reasons and the working by Enter") << "R"
+                                                              << "Command3" << enter << "RW";
+        QTest::newRow("back from the reasons by Space") << "W"
+                                                        << "Command1" << space << "R";
+        QTest::newRow("back from the reasons by Enter") << "W"
+                                                        << "Command1" << enter << "R";
         QTest::newRow("back from the instructions by Space") << "I"
                                                              << "Command1" << space << "E";
         QTest::newRow("back from the instructions by Enter") << "I"
@@ -276,7 +292,7 @@ class KeyboardTest : public QObject {
         QVERIFY(activate(program().resultsWindow()));
         QCOMPARE(focusName(), QString("text2"));
         pressOnFocus(Qt::Key_Tab);  // the report box gives Tab up, it takes no tab character
-        QCOMPARE(focusName(), QString("Command2"));
+        QCOMPARE(focusName(), QString("Command3"));
         program().backFromResults();
         QVERIFY(activate(entry()));
         QCOMPARE(focusName(), QString("Text1"));
@@ -313,7 +329,8 @@ class KeyboardTest : public QObject {
                                                    << "Command1";
         QTest::newRow("exit confirmation, on no") << "X"
                                                   << "Command2";
-        for (const char* control : {"text1", "Text3", "text2", "Command2", "Command1"}) {
+        for (const char* control :
+             {"text1", "Text3", "text2", "Command3", "Command2", "Command1"}) {
             QTest::addRow("results, on %s", control) << "R" << control;
         }
         QTest::newRow("instructions") << "I"
@@ -334,6 +351,68 @@ class KeyboardTest : public QObject {
             QVERIFY(entry().estateBox()->text().isEmpty());
             QVERIFY(program().resultsWindow().reportText().empty());
         }
+        QVERIFY(started_->messages.messages.empty());
+    }
+
+    // F1 opens the reasons and the working from wherever the focus stands in the results, with
+    // the focus on the first reason; Space on «الدليل» shows the evidence under each reason and
+    // hides it again; Escape, whichever control has the focus, and the title bar's close come
+    // back to the results with their focus where it was.
+    void reasonsByTheKeyboard_data() {
+        QTest::addColumn<QString>("focus");    // in the results window
+        QTest::addColumn<QString>("closeOn");  // the control Escape is pressed on; empty: the
+                                               // title bar's close
+        QTest::newRow("from the report, Escape on the reasons") << "text2"
+                                                                << "List1";
+        QTest::newRow("from the base box, Escape on the working") << "text1"
+                                                                  << "List2";
+        QTest::newRow("from the way back, Escape on the evidence's toggle") << "Command1"
+                                                                            << "Check1";
+        QTest::newRow("from the print button, Escape on the way back") << "Command2"
+                                                                       << "Command1";
+        QTest::newRow("from its button, closed from the title bar") << "Command3"
+                                                                    << "";
+    }
+
+    void reasonsByTheKeyboard() {
+        QFETCH(QString, focus);
+        QFETCH(QString, closeOn);
+        reach(u'R');
+        ResultsWindow& results = program().resultsWindow();
+        results.control<QWidget>(focus.toStdString())->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusName(), focus);
+
+        pressOnFocus(Qt::Key_F1);
+        // The shortcut presses the button as a click shows it, down and then up.
+        QTRY_COMPARE(visibleWindows(program()), QString("RW"));
+        WhyWindow& why = results.whyWindow();
+        QVERIFY(activate(why));
+        QCOMPARE(focusName(), QString("List1"));
+        QListWidget* reasons = why.reasonsList();
+        QVERIFY(reasons->count() >= 2);
+        QCOMPARE(reasons->currentRow(), 0);
+        const QString first = reasons->item(0)->text();
+        QVERIFY(!first.contains(QString::fromUtf8("الدليل")));
+
+        why.evidenceToggle()->setFocus(Qt::TabFocusReason);
+        pressOnFocus(Qt::Key_Space);
+        QVERIFY(why.evidenceToggle()->isChecked());
+        QVERIFY2(reasons->item(0)->text().startsWith(first + QString::fromUtf8("\nالدليل: ")),
+                 qPrintable(reasons->item(0)->text()));
+        pressOnFocus(Qt::Key_Space);
+        QCOMPARE(reasons->item(0)->text(), first);
+
+        if (closeOn.isEmpty()) {
+            why.close();
+        } else {
+            why.control<QWidget>(closeOn.toStdString())->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focusName(), closeOn);
+            pressOnFocus(Qt::Key_Escape);
+        }
+        QCOMPARE(visibleWindows(program()), QString("R"));
+        QVERIFY(!results.reportText().empty());
+        QVERIFY(activate(results));
+        QCOMPARE(focusName(), focus);
         QVERIFY(started_->messages.messages.empty());
     }
 

@@ -1,5 +1,6 @@
-// What a user notices of the windows before using them: where each appears, the program's icon,
-// and the flat colours of the buttons with their focus band.
+// What a user notices of the windows before using them: where each appears (the reasons and the
+// working beside the results), the program's icon, and the flat colours of the buttons with their
+// focus band.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -76,9 +77,12 @@ class LookTest : public QObject {
             program().showInstructions();
         } else if (letter == u'X') {
             program().askExit();
-        } else if (letter == u'R') {
+        } else if (letter == u'R' || letter == u'W') {
             typeCase(program().entryWindow(), caseOf({"Husband", "FullSister=2"}, "600"));
             program().entryWindow().calculate();
+        }
+        if (letter == u'W') {
+            program().resultsWindow().openWhy();
         }
         Form& window = windowOf(program(), letter);
         window.activateWindow();
@@ -129,6 +133,44 @@ class LookTest : public QObject {
         QVERIFY(started_->messages.messages.empty());
     }
 
+    // The reasons and the working stand beside the results, at their left where the screen has
+    // room, else at their right, tops level and frames apart; on a screen too narrow for both,
+    // over the results, centred and within the screen. The window opened from the results of
+    // this screen keeps within it.
+    void reasonsBesideTheResults_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("results");  // the inside; the frame is 4 pixels round, 30 above
+        QTest::addColumn<QRect>("expected");
+        const QSize size(700, 500);
+        QTest::newRow("room at the left") << QRect(0, 0, 1920, 1040) << QRect(1000, 200, 700, 500)
+                                          << QRect(QPoint(1000 - 4 - 8 - 4 - 700, 200), size);
+        QTest::newRow("room at the right only")
+            << QRect(0, 0, 1920, 1040) << QRect(300, 200, 700, 500)
+            << QRect(QPoint(300 + 700 + 4 + 8 + 4, 200), size);
+        QTest::newRow("exactly room at the left")
+            << QRect(100, 0, 1820, 1040) << QRect(100 + 4 + 700 + 4 + 8 + 4, 50, 700, 500)
+            << QRect(QPoint(104, 50), size);
+        QTest::newRow("room for neither: over the results")
+            << QRect(0, 0, 1366, 728) << QRect(330, 100, 700, 500) << QRect(QPoint(330, 100), size);
+        QTest::newRow("over the results, kept within the screen")
+            << QRect(0, 0, 800, 600) << QRect(-50, 300, 700, 500) << QRect(QPoint(0, 100), size);
+    }
+
+    void reasonsBesideTheResults() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, results);
+        QFETCH(QRect, expected);
+        const QRect frame = results.adjusted(-4, -30, 4, 4);
+        QCOMPARE(placeBeside(area, results, frame, expected.size()), expected);
+
+        program().enter();
+        typeCase(program().entryWindow(), caseOf({"Husband", "FullSister=2"}, "600"));
+        QVERIFY(program().entryWindow().calculate());
+        WhyWindow* why = program().resultsWindow().openWhy();
+        QVERIFY(why != nullptr);
+        QVERIFY2(screenArea().contains(why->geometry()), qPrintable(describe(why->geometry())));
+    }
+
     // The program's icon, drawn from its desktop entry's icon file: the scales in gold on a
     // green tile; every window has it.
     void programIcon() {
@@ -173,6 +215,10 @@ class LookTest : public QObject {
                                       << "Command1" << QColor();
         QTest::newRow("results print") << "R"
                                        << "Command2" << QColor();
+        QTest::newRow("results reasons") << "R"
+                                         << "Command3" << QColor();
+        QTest::newRow("back from the reasons") << "W"
+                                               << "Command1" << QColor();
     }
 
     void buttonsAreFlat() {

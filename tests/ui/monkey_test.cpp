@@ -1,9 +1,9 @@
 // A monkey on the whole program: a few thousand random key presses, pastes, ticks, choices of the
-// school and button presses, each followed by a check that the program shows one of the states of
-// its window flow, that every box holds only what its filters let in by the way the text came,
-// that ticks and unticks leave the boxes alone, that the school chosen stays chosen (also in the
-// next program started), and that a calculation shows what the headless calculation gives for the
-// same input under that school.
+// school and button presses (the reasons and the working opened and closed again among them),
+// each followed by a check that the program shows one of the states of its window flow, that every
+// box holds only what its filters let in by the way the text came, that ticks and unticks leave the
+// boxes alone, that the school chosen stays chosen (also in the next program started), and that a
+// calculation shows what the headless calculation gives for the same input under that school.
 //
 // The run is seeded and prints its seed. NASIBAR_MONKEY_SEED replays a run and
 // NASIBAR_MONKEY_STEPS sets how many steps it takes (a failure names the step it failed at).
@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -974,13 +975,50 @@ class MonkeyTest : public QObject {
         pressButton(Results, "Command2", [] {});
         auto* preview = results().findChild<QPrintPreviewDialog*>();
         if ((preview != nullptr) != expected) {
-            printFault_ = expected ? QStringLiteral("the print preview did not open")
-                                   : QStringLiteral("a print preview opened with nothing to print");
+            resultsFault_ = expected
+                                ? QStringLiteral("the print preview did not open")
+                                : QStringLiteral("a print preview opened with nothing to print");
         }
         if (preview != nullptr) {
             note(QStringLiteral("results: the print preview, closed"));
             preview->reject();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // With results shown the button of the reasons and the working opens their window beside
+    // the results, with something in both its lists; closed again at once by Escape, by its way
+    // back or from its title bar. After a reset there is nothing to show.
+    void reasons() {
+        const bool expected = !model_.results.report.empty();
+        WhyWindow& why = results().whyWindow();
+        pressButton(Results, "Command3", [] {});
+        if (why.isVisible() != expected) {
+            resultsFault_ = expected ? QStringLiteral("the reasons did not open")
+                                     : QStringLiteral("the reasons opened with nothing to show");
+        }
+        if (!why.isVisible()) {
+            return;
+        }
+        if (why.reasonsList()->count() == 0 || why.workingList()->count() == 0) {
+            resultsFault_ = QStringLiteral("the reasons opened empty");
+        }
+        switch (random_->below(3)) {
+            case 0:
+                note(QStringLiteral("reasons: Escape"));
+                QTest::keyClick(why.focusWidget() != nullptr ? why.focusWidget() : &why,
+                                Qt::Key_Escape);
+                break;
+            case 1:
+                note(QStringLiteral("reasons: the way back"));
+                QTest::mouseClick(why.control<QPushButton>("Command1"), Qt::LeftButton);
+                break;
+            default:
+                note(QStringLiteral("reasons: closed from the title bar"));
+                why.close();
+                break;
+        }
+        if (why.isVisible()) {
+            resultsFault_ = QStringLiteral("the reasons did not close");
         }
     }
     void closeResults() {
@@ -1050,6 +1088,7 @@ class MonkeyTest : public QObject {
              {2, &MonkeyTest::typeWholeCase}},
             {{6, &MonkeyTest::backFromResults},
              {1, &MonkeyTest::print},
+             {1, &MonkeyTest::reasons},
              {1, &MonkeyTest::closeResults}},
             {{3, &MonkeyTest::backFromInstructions}, {1, &MonkeyTest::closeInstructions}},
             {{1, &MonkeyTest::confirmExit},
@@ -1102,7 +1141,7 @@ class MonkeyTest : public QObject {
     std::optional<std::pair<std::size_t, QString>> pendingPaste_;
     std::optional<Expected> alternative_;  // the other outcome a step may have
     std::optional<std::size_t> edited_;    // the box a key or a paste went to
-    std::optional<QString> printFault_;    // what the print button did wrong
+    std::optional<QString> resultsFault_;  // what a button of the results window did wrong
 
     // ---- the checks after every step ----
 
@@ -1157,8 +1196,8 @@ class MonkeyTest : public QObject {
             }
         }
 
-        if (printFault_) {
-            found << *printFault_;
+        if (resultsFault_) {
+            found << *resultsFault_;
         }
         // No real message box, and nothing modal.
         if (QApplication::activeModalWidget() != nullptr) {

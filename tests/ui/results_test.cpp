@@ -1,10 +1,12 @@
 // A calculation typed into the entry window shows in the results window exactly what the
-// headless program gives for the same case under the school chosen, and names the school; and the
-// fonts the windows name resolve to Arabic
-// fonts that keep the report's digits as written.
+// headless program gives for the same case under the school chosen, and names the school; its
+// button «لماذا؟ وطريقة الحل» shows the reasons and the working of that case and no other; and the
+// fonts the windows name resolve to Arabic fonts that keep the report's digits as written.
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +46,25 @@ void compareWithRecord(ResultsWindow& window, const ResultsRecord& record,
     QCOMPARE(window.baseBox()->text(), qs(record.base));
     QCOMPARE(window.awlBox()->text(), qs(record.awl));
     QCOMPARE(noticeNote(window), note.isEmpty() ? noticeNote(record) : note);
+}
+
+QStringList itemsOf(const QListWidget& list) {
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row) {
+        items << list.item(row)->text();
+    }
+    return items;
+}
+
+// Calculates `input` in the program's entry window and presses the results window's button of
+// the reasons and the working.
+WhyWindow* reasonsOf(Program& program, const CaseInput& input) {
+    typeCase(program.entryWindow(), input);
+    if (!program.entryWindow().calculate()) {
+        return nullptr;
+    }
+    QTest::mouseClick(program.resultsWindow().control<QPushButton>("Command3"), Qt::LeftButton);
+    return &program.resultsWindow().whyWindow();
 }
 
 }  // namespace
@@ -190,6 +211,114 @@ class ResultsTest : public QObject {
         compareWithRecord(results, withoutNotice, qs(notes::radd));
         QCOMPARE(shownSchool(results), schoolCaption(School::Hanafi));
         QVERIFY(messages.messages.empty());
+    }
+
+    // The reasons' list has one item for each class of each line, in the report's order (a line
+    // that speaks for another class carries its reason too, and the public treasury's line why the
+    // rest is its), each the class's name and its reason; an excluded class's names the heirs that
+    // exclude it. The working's list holds the steps, and the window names the school.
+    void reasonsOfTheCase_data() {
+        QTest::addColumn<CaseInput>("input");
+        QTest::addColumn<QStringList>("heirs");    // in the order of the items
+        QTest::addColumn<QStringList>("reasons");  // items shown exactly so
+        QTest::addColumn<QStringList>("steps");    // what some steps begin with
+        QTest::newRow("the brothers excluded by the son and the father")
+            << caseOf({"Father", "Son=1", "FullBrother=2"}, "1200")
+            << QStringList{"الأب", "الابن", "الإخوة الأشقاء"}
+            << QStringList{"الإخوة الأشقاء: محجوبون بالابن وبالأب"}
+            << QStringList{"2. أصل المسألة 6"};
+        QTest::newRow("mother, wife, four sons and a daughter: corrected to 216")
+            << caseOf({"Wife=1", "Mother", "Son=4", "Daughter=1"}, "1000")
+            << QStringList{"الزوجة", "الأم", "الأبناء", "البنت"}
+            << QStringList{"البنت: عصبة بالغير مع إخوتها"}
+            << QStringList{"4. التصحيح: 24 × 9 = 216", "لكل واحد من الأبناء 34 من 216"};
+        QTest::newRow("the maternal sister on the maternal brother's line")
+            << caseOf({"Husband", "Mother", "MaternalBrother=1", "MaternalSister=1"}, "1200")
+            << QStringList{"الزوج", "الأم", "الأخ لأم", "الأخت لأم"} << QStringList{}
+            << QStringList{"2. أصل المسألة 6"};
+        QTest::newRow("a husband alone and the public treasury")
+            << caseOf({"Husband"}, "1000") << QStringList{"الزوج", "بيت مال المسلمين"}
+            << QStringList{"بيت مال المسلمين: ما بقي بعد فرض الزوج، إذ لا عاصب ولا يُرد على "
+                           "الزوجين"}
+            << QStringList{"لبيت مال المسلمين 1 من 2"};
+        QTest::newRow("Maliki: the grandfather's options, decided by the school")
+            << inSchool(caseOf({"Wife=1", "Mother", "Grandfather", "FullBrother=2"}, "2400"),
+                        School::Maliki)
+            << QStringList{"الزوجة", "الأم", "الجد", "الإخوة الأشقاء"}
+            << QStringList{"الجد: خُيِّر الجد على مذهب زيد بين المقاسمة 7/36 وثلث الباقي 7/36 "
+                           "والسدس 1/6، فأخذ المقاسمة — المذهب المالكي"}
+            << QStringList{"4. التصحيح: 12 × 3 = 36"};
+    }
+
+    void reasonsOfTheCase() {
+        QFETCH(CaseInput, input);
+        QFETCH(QStringList, heirs);
+        QFETCH(QStringList, reasons);
+        QFETCH(QStringList, steps);
+        StartedProgram started;
+        started.program.enter();
+        WhyWindow* why = reasonsOf(started.program, input);
+        QVERIFY(why != nullptr);
+        QCOMPARE(visibleWindows(started.program), QString("RW"));
+
+        const QStringList items = itemsOf(*why->reasonsList());
+        QCOMPARE(items.size(), heirs.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QVERIFY2(items[i].startsWith(heirs[i] + ": ") && items[i].size() > heirs[i].size() + 2,
+                     qPrintable(items[i]));
+        }
+        for (const QString& reason : reasons) {
+            QVERIFY2(items.contains(reason), qPrintable(items.join('\n')));
+        }
+        const QStringList working = itemsOf(*why->workingList());
+        for (const QString& step : steps) {
+            QVERIFY2(!working.filter(step).isEmpty(), qPrintable(working.join('\n')));
+        }
+        QCOMPARE(why->control<QLabel>("Label2")->text(), schoolCaption(input.school));
+        QVERIFY(started.messages.messages.empty());
+    }
+
+    // The window shows the case of the results and no other: the way back from the results hides
+    // and empties it, a later case replaces its reasons and working, and without a case there is
+    // nothing to show. It goes with the results when the program ends.
+    void reasonsFollowTheResults() {
+        StartedProgram started;
+        Program& program = started.program;
+        program.enter();
+        ResultsWindow& results = program.resultsWindow();
+        WhyWindow& why = results.whyWindow();
+        QVERIFY(results.openWhy() == nullptr);
+        QVERIFY(!why.isVisible());
+
+        QVERIFY(reasonsOf(program, caseOf({"Father", "Son=1", "FullBrother=2"}, "1200")));
+        why.evidenceToggle()->setChecked(true);
+        const QStringList first = itemsOf(*why.reasonsList());
+        QVERIFY(!first.filter(QString::fromUtf8("\nالدليل: ")).isEmpty());
+        program.backFromResults();
+        QCOMPARE(visibleWindows(program), QString("E"));
+        QCOMPARE(why.reasonsList()->count(), 0);
+        QCOMPARE(why.workingList()->count(), 0);
+        QVERIFY(results.openWhy() == nullptr);
+
+        const CaseInput second = caseOf({"Husband", "FullSister=2"}, "600");
+        QVERIFY(reasonsOf(program, second));
+        QCOMPARE(visibleWindows(program), QString("RW"));
+        const PrintedCase printed = printedCase(second, NumberFormat{"."});
+        QStringList expected;
+        for (const PrintedLine& line : printed.lines) {
+            for (const PrintedReason& reason : line.reasons) {
+                // The evidence stays shown, as the user left it.
+                QVERIFY(!reason.evidence.empty());
+                expected << qs(reason.heir + ": " + reason.text + "\n" + printed.evidenceLabel +
+                               " " + reason.evidence);
+            }
+        }
+        QCOMPARE(itemsOf(*why.reasonsList()), expected);
+        QCOMPARE(why.workingList()->count(), qsizetype(printed.working.size()));
+
+        program.confirmExit();
+        QCOMPARE(visibleWindows(program), QString());
+        QVERIFY(started.messages.messages.empty());
     }
 
     // The Windows fonts of the windows resolve to the Arabic fonts of this system.

@@ -125,13 +125,13 @@ struct StartedProgram {
 };
 
 // The visible windows, named by their letters: T title, E entry, R results, I instructions,
-// X exit confirmation.
+// X exit confirmation, W the reasons and the working.
 inline QString visibleWindows(Program& program) {
     QString shown;
     const std::pair<QWidget*, QChar> windows[] = {
         {&program.titleWindow(), u'T'},   {&program.entryWindow(), u'E'},
         {&program.resultsWindow(), u'R'}, {&program.instructionsWindow(), u'I'},
-        {&program.exitWindow(), u'X'},
+        {&program.exitWindow(), u'X'},    {&program.resultsWindow().whyWindow(), u'W'},
     };
     for (const auto& [window, letter] : windows) {
         if (window->isVisible()) {
@@ -152,6 +152,8 @@ inline Form& windowOf(Program& program, QChar letter) {
             return program.resultsWindow();
         case u'I':
             return program.instructionsWindow();
+        case u'W':
+            return program.resultsWindow().whyWindow();
         default:
             return program.exitWindow();
     }
