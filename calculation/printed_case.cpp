@@ -92,7 +92,7 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
     printed.estate = input.estate;
     printed.school = std::string(schoolRow(input.school).arabicName);
 
-    double amountsSum = 0;
+    Fils amountsSum = 0;
     bool anyAmount = false;
     for (const ReportLine& line : report.lines) {
         PrintedLine row{
@@ -128,10 +128,10 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
             row.shares = line.shares;
             row.percentage = line.percentage;
             row.amount = line.amount;
-            if (line.amountValue) {
+            if (line.amountValue && line.fils) {
                 row.amountValue = *line.amountValue;
-                row.amountPerPerson = realText(*line.amountValue / count, format);
-                amountsSum += *line.amountValue;
+                row.amountPerPerson = filsText(perPersonFils(*line.fils, count), format);
+                amountsSum += *line.fils;
                 anyAmount = true;
                 printed.chart.push_back(
                     {row.heir, line.amount, line.percentage, *line.amountValue});
@@ -150,7 +150,7 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
     printed.base = report.baseBox;
     printed.awlNotice = tidied(noticeText(calculation.division));
     if (anyAmount) {
-        printed.amountsSum = realText(amountsSum, format);
+        printed.amountsSum = filsText(amountsSum, format);
     }
 
     printed.notes = {std::string(notes::base), std::string(notes::terms)};

@@ -30,9 +30,13 @@ void maternalSisterSection(CaseState& state, const CaseInput& input) {
     } else if (input.isPresent(MaternalBrother)) {
         state.maternalSiblingsShareThird = true;
         explain(state, MaternalSister,
-                state.sharedCase ? shared
-                                 : Why{.because = "الثلث تشترك فيه مع الإخوة لأم بالتساوي",
-                                       .evidence = Evidence::MaternalSiblings});
+                state.sharedCase
+                    ? shared
+                    : Why{.because = byCount(input, MaternalBrother,
+                                             {.one = "الثلث تشترك فيه مع الأخ لأم بالتساوي",
+                                              .several = "الثلث تشترك فيه مع الإخوة لأم "
+                                                         "بالتساوي"}),
+                          .evidence = Evidence::MaternalSiblings});
     } else if (input.isOne(MaternalSister)) {
         giveFraction(state, MaternalSister,
                      {.verdict = "للأخت من أم السدس فرضاً",
