@@ -160,7 +160,7 @@ class DocumentTest : public QObject {
         // The report box's lines, "\r\n" before each.
         const QStringList shownLines = qs(expected.record.report).split("\r\n").mid(1);
         QCOMPARE(shownLines.size(), qsizetype(expected.report.lines.size()));
-        double sum = 0;
+        Fils sum = 0;
         qsizetype numbered = 0;
         std::size_t parts = 0;
         for (std::size_t i = 0; i < printed.lines.size(); ++i) {
@@ -186,15 +186,15 @@ class DocumentTest : public QObject {
                 QVERIFY(line.amountPerPerson.empty());
                 continue;
             }
-            QCOMPARE(line.amountPerPerson, realText(*composed.amountValue / count, format));
-            sum += *composed.amountValue;
+            QCOMPARE(line.amountPerPerson, filsText(perPersonFils(*composed.fils, count), format));
+            sum += *composed.fils;
             QVERIFY(parts < printed.chart.size());
             QCOMPARE(printed.chart[parts].amount, composed.amount);
             QCOMPARE(printed.chart[parts++].heir, line.heir);
         }
         QCOMPARE(numbered, persons.size());
         QCOMPARE(parts, printed.chart.size());
-        QCOMPARE(printed.amountsSum, parts > 0 ? realText(sum, format) : std::string());
+        QCOMPARE(printed.amountsSum, parts > 0 ? filsText(sum, format) : std::string());
         QCOMPARE(printed.estate, input.estate);
         QCOMPARE(printed.school, std::string(schoolRow(input.school).arabicName));
         QCOMPARE(printed.base, expected.record.base);
@@ -274,8 +274,9 @@ class DocumentTest : public QObject {
                 }
                 if (line.amountValue) {
                     const double each = std::stod(line.amountPerPerson);
+                    // Each person's amount is the line's to the nearest fils.
                     QVERIFY2(std::abs(each * count - *line.amountValue) <=
-                                 1e-9 * std::max(1.0, *line.amountValue),
+                                 0.0005 * count + 1e-9 * std::max(1.0, *line.amountValue),
                              line.amountPerPerson.c_str());
                 }
             }
@@ -360,8 +361,8 @@ class DocumentTest : public QObject {
             // In the table and in the picture's key.
             QVERIFY2(text.count(amount) >= 2, qPrintable(amount));
             if (line.kind) {
-                const QString each =
-                    comparable(realText(*line.amountValue / personsOf(input, line.kind), format));
+                const QString each = comparable(
+                    filsText(perPersonFils(*line.fils, personsOf(input, line.kind)), format));
                 QVERIFY2(text.contains(each), qPrintable(each));
             }
             ++amounts;
