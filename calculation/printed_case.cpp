@@ -5,6 +5,8 @@
 
 #include "calculation/calculation.h"
 #include "core/checks.h"
+#include "core/digits.h"
+#include "core/digits.h"
 #include "core/working.h"
 #include "report/reasons.h"
 #include "report/report.h"
@@ -79,7 +81,9 @@ std::string printedCaption(HeirKind kind) {
     return tidied(catalogueRow(kind).caption);
 }
 
-PrintedCase printedCase(const CaseInput& input, const NumberFormat& format) {
+PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
+    // The digits that Arabic keyboards type are the digits they are, as for the calculation.
+    const CaseInput input = withWesternDigits(typed);
     PrintedCase printed;
     if (const auto message = checkCaseInput(input)) {
         printed.message = std::string(*message);

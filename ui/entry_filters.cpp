@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include "core/checks.h"
 #include "ui/message_sink.h"
@@ -31,8 +32,25 @@ std::optional<char16_t> keyCharacter(const QKeyEvent& event) {
     return first;
 }
 
-std::optional<std::string_view> keyRejection(KeyFilter filter, char16_t character) {
+namespace {
+
+// The Western digit of a Western, Arabic-Indic (U+0660..U+0669) or Eastern (U+06F0..U+06F9)
+// digit, as the calculation takes them; the character itself otherwise.
+char16_t westernDigit(char16_t character) {
+    if (character >= u'\u0660' && character <= u'\u0669') {
+        return static_cast<char16_t>(u'0' + (character - u'\u0660'));
+    }
+    if (character >= u'\u06F0' && character <= u'\u06F9') {
+        return static_cast<char16_t>(u'0' + (character - u'\u06F0'));
+    }
+    return character;
+}
+
+}  // namespace
+
+std::optional<std::string_view> keyRejection(KeyFilter filter, char16_t typed) {
     constexpr char16_t backspace = 8;
+    const char16_t character = westernDigit(typed);
     switch (filter) {
         case KeyFilter::None:
             return std::nullopt;
@@ -50,7 +68,11 @@ std::optional<std::string_view> keyRejection(KeyFilter filter, char16_t characte
     return std::nullopt;
 }
 
-bool changeRejected(const QString& text) {
+bool changeRejected(const QString& typed) {
+    QString text = typed;
+    for (QChar& character : text) {
+        character = QChar(westernDigit(character.unicode()));
+    }
     if (text.isEmpty() || text >= QStringLiteral("10")) {
         return false;
     }
@@ -75,7 +97,14 @@ void EntryBox::remember() {
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
-    if (keyFilter_ != KeyFilter::None) {
+    // The editing commands every box understands are no typing: they pass the keystroke filter
+    // without a message (a cut that leaves a refused text still meets the change filter).
+    // Pasting keeps its rule: the keystroke filter takes its key as it always has.
+    const bool editingCommand =
+        event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy) ||
+        event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo) ||
+        event->matches(QKeySequence::Redo);
+    if (keyFilter_ != KeyFilter::None && !editingCommand) {
         if (const auto character = keyCharacter(*event)) {
             if (const auto message = keyRejection(keyFilter_, *character)) {
                 showMessage(*message);

@@ -128,8 +128,28 @@ class EntryTest : public QObject {
             << "Text10" << Keys{ch(' ')} << "" << std::vector{wholeNumber};
         QTest::newRow("Enter in the estate")
             << "Text1" << Keys{ch('7'), {Qt::Key_Return, "\r"}} << "7" << std::vector{wholeNumber};
-        QTest::newRow("Arabic-Indic three is no digit")
-            << "Text1" << Keys{{Qt::Key_3, QString::fromUtf8("٣")}} << ""
+        QTest::newRow("an Arabic-Indic three is a digit")
+            << "Text1" << Keys{{Qt::Key_3, QString::fromUtf8("٣")}} << QString::fromUtf8("٣")
+            << std::vector<std::string>{};
+        QTest::newRow("an Eastern four and seven are digits")
+            << "Text5"
+            << Keys{{Qt::Key_4, QString::fromUtf8("۴")}, {Qt::Key_7, QString::fromUtf8("۷")}}
+            << QString::fromUtf8("۴۷") << std::vector<std::string>{};
+        QTest::newRow("select all and copy: editing commands, no typing")
+            << "Text1"
+            << Keys{ch('1'),
+                    ch('2'),
+                    {Qt::Key_A, "\x01", Qt::ControlModifier},
+                    {Qt::Key_C, "\x03", Qt::ControlModifier}}
+            << "12" << none;
+        QTest::newRow("select all and cut empty the box without a message")
+            << "Text5"
+            << Keys{ch('2'),
+                    {Qt::Key_A, "\x01", Qt::ControlModifier},
+                    {Qt::Key_X, "\x18", Qt::ControlModifier}}
+            << "" << none;
+        QTest::newRow("an Arabic-Indic zero first is refused like 0")
+            << "Text5" << Keys{{Qt::Key_0, QString::fromUtf8("٠")}} << ""
             << std::vector{wholeNumber};
         QTest::newRow("0 into an empty count is emptied at once")
             << "Text5" << Keys{ch('0')} << "" << std::vector{wholeNumber};
@@ -241,8 +261,8 @@ class EntryTest : public QObject {
         QInputMethodEvent commit;
         commit.setCommitString(QString::fromUtf8("٣4a"));
         QApplication::sendEvent(entry().estateBox(), &commit);
-        QCOMPARE(entry().estateBox()->text(), QString("4"));
-        QCOMPARE(messages_->messages, (std::vector{wholeNumber, wholeNumber}));
+        QCOMPARE(entry().estateBox()->text(), QString::fromUtf8("٣4"));
+        QCOMPARE(messages_->messages, (std::vector{wholeNumber}));
         QInputMethodEvent wives;
         wives.setCommitString("7");
         QApplication::sendEvent(entry().countBox(HeirKind::Wife), &wives);

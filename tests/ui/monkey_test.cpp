@@ -88,8 +88,21 @@ constexpr BoxRule wivesRule{Typing::Wives, false, 1};
 
 constexpr char16_t backspace = 8;
 
-// The keystroke filter: backspace and the digits 0 to 9, or for the wives 1 to 4.
-bool keyPasses(Typing typing, char16_t character) {
+// The Arabic-Indic and the Eastern digits are the digits they are.
+char16_t western(char16_t character) {
+    if (character >= u'\u0660' && character <= u'\u0669') {
+        return static_cast<char16_t>(u'0' + (character - u'\u0660'));
+    }
+    if (character >= u'\u06F0' && character <= u'\u06F9') {
+        return static_cast<char16_t>(u'0' + (character - u'\u06F0'));
+    }
+    return character;
+}
+
+// The keystroke filter: backspace and the digits 0 to 9, or for the wives 1 to 4, in any of the
+// three kinds of digit.
+bool keyPasses(Typing typing, char16_t typed) {
+    const char16_t character = western(typed);
     if (character == backspace) {
         return true;
     }
@@ -106,8 +119,12 @@ std::u16string_view units(const QString& text) {
 }
 
 // The change filter rejects exactly the non-empty texts that sort before "1" by code units.
-bool changeRejects(const QString& text) {
-    return !text.isEmpty() && units(text) < std::u16string_view(u"1");
+bool changeRejects(const QString& typed) {
+    std::u16string text(units(typed));
+    for (char16_t& character : text) {
+        character = western(character);
+    }
+    return !text.empty() && std::u16string_view(text) < std::u16string_view(u"1");
 }
 
 // Where a box's text came from since it was last empty: the characters that pastes brought in
@@ -303,14 +320,17 @@ TypedKey randomKey(Random& random) {
     }
     if (kind < 95) {
         // Ctrl with a letter yields its control character, whether the platform reports the
-        // letter ("v" under the test driver) or the control character itself ("\x16" under X11).
-        static const QString letters = "avcxzyh";
+        // letter ("v" under the test driver) or the control character itself ("\x16" under X11);
+        // but select all, copy and cut are editing commands that every box understands, and
+        // yield no typing.
+        static const QString letters = "avcxh";
         const QChar letter = letters.at(random.below(static_cast<int>(letters.size())));
         const auto code = static_cast<char16_t>(letter.unicode() & 0x1F);
+        const bool editing = letter == u'a' || letter == u'c' || letter == u'x';
         return {QStringLiteral("Ctrl+%1").arg(letter.toUpper()),
                 static_cast<Qt::Key>(letter.toUpper().unicode()),
                 random.chance(50) ? QString(letter) : QString(QChar(code)), Qt::ControlModifier,
-                code};
+                editing ? std::nullopt : std::optional<char16_t>(code)};
     }
     // The keyboard's other ways to paste, copy and cut (a paste twice as often), and keys that do
     // nothing in a box.
