@@ -271,6 +271,24 @@ std::string forHeir(std::string_view name) {
     return "ل" + std::string(name);
 }
 
+// The class's part is carried by another class's line: the maternal sisters by the maternal
+// brothers', the maternal grandmother by the paternal one's.
+bool carried(const CaseState& state, const CaseInput& input, HeirKind kind) {
+    return lineThatSpeaksFor(state, input, kind).has_value();
+}
+
+// The class's name with those of the classes whose part it carries: "الأخ لأم والأخوات لأم".
+std::string withCarried(const CaseState& state, const CaseInput& input, HeirKind kind) {
+    std::string names(heirName(input, kind));
+    for (const HeirKind other : allHeirKinds) {
+        if (input.isPresent(other) && lineThatSpeaksFor(state, input, other) == kind) {
+            names += " و";
+            names += heirName(input, other);
+        }
+    }
+    return names;
+}
+
 std::string sharesText(const Fraction& shares, const NumberFormat& format) {
     return cutText(shares, 3, format);
 }
@@ -341,9 +359,12 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
             continue;
         }
         const HeirResult& h = state.heir(kind);
+        if (carried(state, input, kind)) {
+            continue;  // its part is in the joint share of the class that carries it
+        }
         if (h.fixedShare != 0) {
             fractions += fractions.empty() ? "" : "، ";
-            fractions += std::string(heirName(input, kind)) + " " + fractionText(h.fixedShare);
+            fractions += withCarried(state, input, kind) + " " + fractionText(h.fixedShare);
         }
         const bool sharesTheThird = state.sharedCase && (kind == FullBrother || kind == FullSister);
         if ((h.fixedShare == 0 || h.fixedAndResiduary) && division.parts[kind] != 0 &&
@@ -386,9 +407,12 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
             }
             const Fraction own = division.parts[kind] * Fraction(working.total);
             const Fraction fixed = h.fixedShare * Fraction(working.base);
+            if (carried(state, input, kind) && !(state.sharedCase && isSibling(kind))) {
+                continue;  // its part is in the joint share of the class that carries it
+            }
             if (h.fixedShare != 0 && !state.sharedCase) {
                 shares += firstClass ? "" : "، ";
-                shares += std::string(heirName(input, kind)) + " " + sharesText(fixed, format);
+                shares += withCarried(state, input, kind) + " " + sharesText(fixed, format);
                 firstClass = false;
                 if (h.fixedAndResiduary) {
                     left += own - fixed;
@@ -425,10 +449,13 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
                             wholeText(working.total) + "، مجموع سهامهم");
         } else if (division.notice == Notice::ReturnCorrected) {
             const HeirKind spouse = input.isPresent(Husband) ? Husband : Wife;
-            steps.push_back("أخذ " + std::string(heirName(input, spouse)) +
-                            " فرضه من مسألته، ورُدّ ما بقي على أصحاب الفروض بقدر فروضهم، فصحّت "
-                            "المسألة من " +
-                            wholeText(working.total));
+            steps.push_back(
+                std::string(byPerson(input, spouse,
+                                     {"أخذ الزوج فرضه من مسألته", "أخذت الزوجة فرضها من مسألتها",
+                                      "", "أخذت الزوجات فرضهن من مسألتهن"})) +
+                "، ورُدّ ما بقي على أصحاب الفروض بقدر فروضهم، فصحّت "
+                "المسألة من " +
+                wholeText(working.total));
         }
     }
     // 5. The correction.

@@ -1,12 +1,15 @@
-// The text form of the numbers on the report: the amounts (doubles, as the general conversion
-// writes them) and the cuts of exact parts (the shares and the percentages).
+// The text form of the numbers on the report: doubles, as the general conversion writes them; the
+// cuts of exact parts (the shares and the percentages); and the amounts in fils, the estate's
+// fils shared out among the lines and each line's amount divided among its persons.
 #include "report/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "report/amounts.h"
 #include "tests/core/core_test_support.h"
 
 namespace nasibar {
@@ -37,7 +40,7 @@ const TextRow textRows[] = {
     {"zero", 0.0, ".", "0"},
     {"negative zero", -0.0, ".", "0"},
     {"cut percentage", 16666.0 / 1000, ".", "16.666"},
-    {"amount of the sisters in the awl example", 600 * (66666.0 / 100000), ".", "399.996"},
+    {"an estate times a cut fraction", 600 * (66666.0 / 100000), ".", "399.996"},
     {"no trailing zeros", 12.5, ".", "12.5"},
     {"a third to fifteen digits", 1.0 / 3, ".", "0.333333333333333"},
     {"two thirds rounded at the fifteenth digit", 2.0 / 3, ".", "0.666666666666667"},
@@ -88,6 +91,79 @@ TEST(CutText, TheFloorAtThreeDecimals) {
         EXPECT_EQ(cutText(row.value, 3, NumberFormat{row.separator}), row.text)
             << fractionText(row.value);
     }
+}
+
+// Fils as dinars: plain digits whatever the size, at most three decimals and none that is a
+// trailing zero.
+TEST(FilsText, PlainDigitsAndThreeDecimalsAtMost) {
+    const struct {
+        Fils fils;
+        std::string separator;
+        std::string text;
+    } rows[] = {
+        {0, ".", "0"},
+        {1, ".", "0.001"},
+        {10, ".", "0.01"},
+        {100, ".", "0.1"},
+        {1000, ".", "1"},
+        {1230, ".", "1.23"},
+        {1666667, ".", "1666.667"},
+        {Fils("99999999999999999999000"), ".", "99999999999999999999"},
+        {Fils("57142857142857142857143"), ".", "57142857142857142857.143"},
+        {Fils("12345678901234567890123456789012345678901234567"), ".",
+         "12345678901234567890123456789012345678901234.567"},
+        {257143, ",", "257,143"},
+        {2500, "\u066b", "2\u066b5"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(filsText(row.fils, NumberFormat{row.separator}), row.text) << row.fils.str();
+    }
+}
+
+// The estate box's digits in fils, read as decimal digits whatever they begin with.
+TEST(EstateFils, TheDigitsAsDinars) {
+    EXPECT_EQ(estateFils("600"), 600000);
+    EXPECT_EQ(estateFils("08000"), 8000000);
+    EXPECT_EQ(estateFils("0"), 0);
+    EXPECT_EQ(estateFils("000"), 0);
+    EXPECT_EQ(estateFils("99999999999999999999"), Fils("99999999999999999999000"));
+}
+
+// Each part's whole fils, then the fils left over one by one to the largest fractions left, the
+// earlier part first on equal fractions; parts that add up to the whole share out every fils.
+TEST(ShareOutFils, LeftoverToTheLargestFractionsLeft) {
+    const struct {
+        Fils estate;
+        std::vector<Fraction> parts;
+        std::vector<Fils> fils;
+    } rows[] = {
+        {1000, {Fraction(1, 3), Fraction(2, 3)}, {333, 667}},
+        {1000, {Fraction(1, 3), Fraction(1, 3), Fraction(1, 3)}, {334, 333, 333}},
+        {1, {Fraction(1, 2), Fraction(1, 2)}, {1, 0}},
+        {2400000,
+         {Fraction(1, 9), Fraction(4, 27), Fraction(4, 27), Fraction(16, 27)},
+         {266667, 355556, 355555, 1422222}},
+        {600000, {Fraction(3, 7), Fraction(0), Fraction(4, 7)}, {257143, 0, 342857}},
+        {0, {Fraction(1, 8), Fraction(7, 8)}, {0, 0}},
+        {Fils("100000000000000000000000"),
+         {Fraction(3, 7), Fraction(4, 7)},
+         {Fils("42857142857142857142857"), Fils("57142857142857142857143")}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(shareOutFils(row.estate, row.parts), row.fils) << row.estate.str();
+    }
+}
+
+// A line's amount divided among its persons, to the nearest fils, a half up.
+TEST(PerPersonFils, TheLinesAmountDividedToTheNearestFils) {
+    EXPECT_EQ(perPersonFils(5000000, 3), 1666667);
+    EXPECT_EQ(perPersonFils(1000, 3), 333);
+    EXPECT_EQ(perPersonFils(1667, 2), 834);
+    EXPECT_EQ(perPersonFils(1, 2), 1);
+    EXPECT_EQ(perPersonFils(1, 3), 0);
+    EXPECT_EQ(perPersonFils(0, 4), 0);
+    EXPECT_EQ(perPersonFils(7, 1), 7);
+    EXPECT_EQ(perPersonFils(Fils("57142857142857142857143"), 2), Fils("28571428571428571428572"));
 }
 
 }  // namespace

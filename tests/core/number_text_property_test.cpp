@@ -1,7 +1,6 @@
 // The text of a double against printf's %.15G (in the C locale), the general conversion it must
-// match, over many values of the forms the report writes: cut percentages and shares (a whole
-// number of thousandths), amounts (an estate times such a fraction), whole numbers, and any
-// doubles.
+// match, over many values: cut percentages and shares (a whole number of thousandths), an estate
+// times such a fraction, whole numbers, and any doubles.
 #include <gtest/gtest.h>
 
 #include <bit>

@@ -1,15 +1,16 @@
 // Properties that must hold for every case under every school, checked over many random cases:
 // the parts and the treasury add up to exactly the estate; no part is negative; an excluded class,
-// or one left nothing, has no part; the amounts on the report add up to the estate within the
-// cuts; the report has no empty or unprintable numbers; and a calculation on a record that an
-// earlier case used gives exactly what a fresh program gives.
+// or one left nothing, has no part; the amounts on the report add up to the estate exactly, each
+// within a fils of its line's exact part; the report has no empty or unprintable numbers; and a
+// calculation on a record that an earlier case used gives exactly what a fresh program gives.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 
 #include "calculation/calculation.h"
+#include "report/amounts.h"
 #include "report/results_record.h"
 #include "tests/core/core_test_support.h"
 
@@ -20,7 +21,21 @@ using testing::describe;
 
 CaseInput randomCase(std::mt19937& rng) {
     CaseInput input;
-    input.estate = std::to_string(1 + rng() % 100000);
+    // Mostly an everyday estate; now and then none at all, or one of up to forty digits, whose
+    // fils no machine word holds.
+    switch (rng() % 8) {
+        case 0:
+            input.estate = "0";
+            break;
+        case 1:
+            input.estate = std::to_string(1 + rng() % 9);
+            for (std::uint32_t digits = rng() % 40; digits > 0; --digits) {
+                input.estate += static_cast<char>('0' + rng() % 10);
+            }
+            break;
+        default:
+            input.estate = std::to_string(1 + rng() % 100000);
+    }
     input.school = static_cast<School>(rng() % schoolCount);
     const int classes = 1 + static_cast<int>(rng() % 6);
     for (int i = 0; i < classes; ++i) {
@@ -64,21 +79,30 @@ TEST(RandomCases, PartsAddUpAndTheReportIsWhole) {
         }
         ASSERT_EQ(whole, 1) << "the parts and the treasury";
 
-        // Every amount is the estate times a percentage cut to three decimals: each line loses
-        // less than a hundred-thousandth of the estate.
-        const double estate = estateValue(input.estate);
-        double amounts = 0.0;
-        int lines = 0;
+        // Each amount is its line's exact part of the estate in whole fils, less than a fils away;
+        // the lines with numbers carry the whole estate, and their amounts add up to it exactly.
+        const Fils estate = estateFils(input.estate);
+        Fraction carried{0};
+        Fils amounts = 0;
+        bool numbers = false;
         for (const ReportLine& line : calculation.report.lines) {
             EXPECT_FALSE(line.verdict.empty()) << "a line without its sentence";
-            if (line.amountValue) {
-                amounts += *line.amountValue;
-                ++lines;
+            EXPECT_EQ(line.fils.has_value(), line.withNumbers);
+            if (!line.fils) {
+                continue;
             }
+            numbers = true;
+            carried += line.part;
+            amounts += *line.fils;
+            const Fils exact = estate * Fils(line.part.numerator());
+            const Fils denominator(line.part.denominator());
+            EXPECT_LT((*line.fils - 1) * denominator, exact) << line.amount << " under its part";
+            EXPECT_GT((*line.fils + 1) * denominator, exact) << line.amount << " over its part";
+            EXPECT_EQ(line.amount, filsText(*line.fils, NumberFormat{}));
         }
-        if (lines > 0) {
-            EXPECT_LE(amounts, estate * (1 + 1e-12));
-            EXPECT_GE(amounts, estate * (1 - 1e-5 * lines) - 1e-9);
+        if (numbers) {
+            EXPECT_EQ(carried, 1) << "the lines with numbers";
+            EXPECT_EQ(amounts, estate) << "the sum of the amounts";
         }
 
         const std::string report = view.report.substr(2);

@@ -1,5 +1,6 @@
 // Whole reports: every line of the report box, the base box, the notice in the awl box and the
-// labels that explain it; and the lines of a composed report with their exact parts.
+// labels that explain it; the lines of a composed report with their exact parts; and the amounts
+// of the lines, which add up to the estate.
 #include "report/report.h"
 
 #include <gtest/gtest.h>
@@ -48,21 +49,22 @@ TEST_P(Report, HoldsExactlyTheseLines) {
 const ReportRow commonRows[] = {
     {"husband and two full sisters, awl to 7: shares of the increased total",
      caseOf({"Husband", "FullSister=2"}, "600"),
-     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42.857% بالمائة--->257.142دينار",
-      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57.142% بالمائة--->342.852دينار"},
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42.857% بالمائة--->257.143دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57.142% بالمائة--->342.857دينار"},
      "6",
      " وعالت إلى  7"},
     {"husband and two full sisters with a comma separator",
      caseOf({"Husband", "FullSister=2"}, "600"),
-     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42,857% بالمائة--->257,142دينار",
-      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57,142% بالمائة--->342,852دينار"},
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42,857% بالمائة--->257,143دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57,142% بالمائة--->342,857دينار"},
      "6",
      " وعالت إلى  7",
      ","},
-    {"an estate of 1E+20 gives amounts in exponent form",
+    {"an estate of 1E+20 gives amounts in plain digits",
      caseOf({"Husband", "FullSister=2"}, "100000000000000000000"),
-     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42.857% بالمائة--->4.2857E+19دينار",
-      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57.142% بالمائة--->5.7142E+19دينار"},
+     {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42.857% بالمائة--->42857142857142857142.857دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57.142% "
+      "بالمائة--->57142857142857142857.143دينار"},
      "6",
      " وعالت إلى  7"},
     {"an estate with a leading zero",
@@ -89,28 +91,29 @@ const ReportRow commonRows[] = {
     {"husband, mother and father, the mother's third of the remainder",
      caseOf({"Husband", "Mother", "Father"}, "600"),
      {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
-      "للأم: ثلث الباقي من التركة فرضاً  ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 33.333% بالمائة--->199.998دينار"},
+      "للأم: ثلث الباقي من التركة فرضاً  ---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
+      "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 33.333% بالمائة--->200دينار"},
      "6"},
+    // The mother and the father are left equal fractions of a fils: the mother's line, the
+    // earlier, gets the second fils left over.
     {"wife, mother, father and two daughters, awl to 27",
      caseOf({"Wife=1", "Mother", "Father", "Daughter=2"}, "2400"),
-     {"للزوجة: الثمن فرضاً ---> ( 3)أسهم ---> 11.111% بالمائة--->266.664دينار",
-      "للأم : السدس فرضاً ---> ( 4)أسهم ---> 14.814% بالمائة--->355.536دينار",
-      "للأب: السدس فرضاً والباقي تعصيباً---> ( 4)أسهم ---> 14.814% بالمائة--->355.536دينار",
-      "للبنات:الثلثان فرضاً ---> ( 16)أسهم ---> 59.259% بالمائة--->1422.216دينار"},
+     {"للزوجة: الثمن فرضاً ---> ( 3)أسهم ---> 11.111% بالمائة--->266.667دينار",
+      "للأم : السدس فرضاً ---> ( 4)أسهم ---> 14.814% بالمائة--->355.556دينار",
+      "للأب: السدس فرضاً والباقي تعصيباً---> ( 4)أسهم ---> 14.814% بالمائة--->355.555دينار",
+      "للبنات:الثلثان فرضاً ---> ( 16)أسهم ---> 59.259% بالمائة--->1422.222دينار"},
      "24",
      " وعالت إلى  27"},
     {"an excluded grandfather shows his verdict alone",
      caseOf({"Father", "Grandfather", "Mother"}, "600"),
-     {"للأم: ثلث التركة الكلية فرضاً ---> ( 1)أسهم ---> 33.333% بالمائة--->199.998دينار",
-      "يحجب الجد  من التركة",
-      "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 66.666% بالمائة--->399.996دينار"},
+     {"للأم: ثلث التركة الكلية فرضاً ---> ( 1)أسهم ---> 33.333% بالمائة--->200دينار",
+      "يحجب الجد  من التركة", "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 66.666% بالمائة--->400دينار"},
      "3"},
     {"maternal brother and maternal sister share a third, no line for the sister; returned to 3",
      caseOf({"Mother", "MaternalBrother=1", "MaternalSister=1"}, "600"),
-     {"للأم: السدس فرضاً ورداً ---> ( 1)أسهم ---> 33.333% بالمائة--->199.998دينار",
+     {"للأم: السدس فرضاً ورداً ---> ( 1)أسهم ---> 33.333% بالمائة--->200دينار",
       "للإخوة والأخوات من أم: الثلث فرضاً ورداً للذكر مثل حظ الأنثى ---> ( 2)أسهم ---> 66.666% "
-      "بالمائة--->399.996دينار"},
+      "بالمائة--->400دينار"},
      "6",
      " ورُدّت إلى  3"},
     {"both grandmothers share a sixth, no line for the maternal grandmother; what the husband "
@@ -123,8 +126,8 @@ const ReportRow commonRows[] = {
      " ورُدّت فصحّت من  2"},
     {"grandfather and paternal grandmother: she inherits her sixth beside him",
      caseOf({"Grandfather", "PaternalGrandmother"}),
-     {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار",
-      "للجدة  من جهة الأب: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار"},
+     {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->500دينار",
+      "للجدة  من جهة الأب: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار"},
      "6"},
     {"the father as the only heir between excluded maternal siblings",
      caseOf({"Father", "MaternalSister=2", "MaternalBrother=1"}, "600"),
@@ -185,15 +188,15 @@ INSTANTIATE_TEST_SUITE_P(SoleHeirs, Report, ::testing::ValuesIn(soleHeirRows), t
 const ReportRow ownFormRows[] = {
     {"father, mother and two daughters, the father's sixth only",
      caseOf({"Father", "Mother", "Daughter=2"}, "600"),
-     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "يرث الأب السدس فرضاً---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "للبنات:الثلثان فرضاً ---> ( 4)أسهم ---> 66.666% بالمائة--->399.996دينار"},
+     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
+      "يرث الأب السدس فرضاً---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
+      "للبنات:الثلثان فرضاً ---> ( 4)أسهم ---> 66.666% بالمائة--->400دينار"},
      "6"},
     {"grandfather, mother and two daughters, the grandfather's sixth only with its amount",
      caseOf({"Grandfather", "Mother", "Daughter=2"}, "600"),
-     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "يرث الجد السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "للبنات:الثلثان فرضاً ---> ( 4)أسهم ---> 66.666% بالمائة--->399.996دينار"},
+     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
+      "يرث الجد السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
+      "للبنات:الثلثان فرضاً ---> ( 4)أسهم ---> 66.666% بالمائة--->400دينار"},
      "6"},
     {"father and one daughter, the father takes the remainder",
      caseOf({"Father", "Daughter=1"}, "600"),
@@ -202,8 +205,8 @@ const ReportRow ownFormRows[] = {
      "6"},
     {"father and a son",
      caseOf({"Father", "Son=1"}, "600"),
-     {"للأب: السدس فرضاً---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
-      "يرث الابن الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->499.998دينار"},
+     {"للأب: السدس فرضاً---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
+      "يرث الابن الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->500دينار"},
      "6"},
     {"husband and one daughter, the daughter's line with its amount; what he leaves returns to her",
      caseOf({"Husband", "Daughter=1"}, "600"),
@@ -215,8 +218,8 @@ const ReportRow ownFormRows[] = {
      caseOf({"Wife=1", "Son=1", "Daughter=1"}, "8000"),
      {"للزوجة: الثمن فرضاً ---> ( 1)أسهم ---> 12.5% بالمائة--->1000دينار",
       "يرث الابن مع البنت تعصيباً للذكر مثل حظ الأنثيين ---> ( 4.666)أسهم ---> 58.333% "
-      "بالمائة--->4666.64دينار",
-      "للبنت  ---> ( 2.333)أسهم ---> 29.166% بالمائة--->2333.28دينار"},
+      "بالمائة--->4666.667دينار",
+      "للبنت  ---> ( 2.333)أسهم ---> 29.166% بالمائة--->2333.333دينار"},
      "8"},
     {"husband, two sons and one daughter",
      caseOf({"Husband", "Son=2", "Daughter=1"}, "1000"),
@@ -228,8 +231,8 @@ const ReportRow ownFormRows[] = {
     {"one son and one daughter alone, base 1",
      caseOf({"Son=1", "Daughter=1"}, "300"),
      {"يرث الابن مع البنت تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 66.666% "
-      "بالمائة--->199.998دينار",
-      "للبنت  ---> ( 0.333)أسهم ---> 33.333% بالمائة--->99.999دينار"},
+      "بالمائة--->200دينار",
+      "للبنت  ---> ( 0.333)أسهم ---> 33.333% بالمائة--->100دينار"},
      "1"},
     {"wife and one son's son",
      caseOf({"Wife=1", "SonsSon=1"}, "8000"),
@@ -240,38 +243,38 @@ const ReportRow ownFormRows[] = {
      caseOf({"Husband", "FullBrother=1", "FullSister=1"}, "600"),
      {"للزوج: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
       "يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> "
-      "33.333% بالمائة--->199.998دينار",
-      "للأخت الشقيقة  ---> ( 0.333)أسهم ---> 16.666% بالمائة--->99.996دينار"},
+      "33.333% بالمائة--->200دينار",
+      "للأخت الشقيقة  ---> ( 0.333)أسهم ---> 16.666% بالمائة--->100دينار"},
      "2"},
     {"full brother, full sister and a mother are not full siblings only",
      caseOf({"FullBrother=1", "FullSister=1", "Mother"}, "600"),
-     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+     {"للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
       "يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين ---> ( 3.333)أسهم ---> "
-      "55.555% بالمائة--->333.33دينار",
-      "للأخت الشقيقة  ---> ( 1.666)أسهم ---> 27.777% بالمائة--->166.662دينار"},
+      "55.555% بالمائة--->333.333دينار",
+      "للأخت الشقيقة  ---> ( 1.666)أسهم ---> 27.777% بالمائة--->166.667دينار"},
      "6"},
     {"husband, mother, two maternal brothers, full brother and full sister get nothing",
      caseOf({"Husband", "Mother", "MaternalBrother=2", "FullBrother=1", "FullSister=1"}, "600"),
      {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->300دينار",
-      "للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->99.996دينار",
+      "للأم : السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->100دينار",
       "لا شيء للأخ الشقيق لاستغراق الفروض التركة",
       "لا شيء للأخت الشقيقة لاستغراق أصحاب الفروض التركة",
-      "للإخوة من أم الثلث فرضاً ---> ( 2)أسهم ---> 33.333% بالمائة--->199.998دينار"},
+      "للإخوة من أم الثلث فرضاً ---> ( 2)أسهم ---> 33.333% بالمائة--->200دينار"},
      "6"},
     {"husband, mother, two daughters, full brother and full sister, awl to 13",
      caseOf({"Husband", "Mother", "Daughter=2", "FullBrother=1", "FullSister=1"}, "1200"),
-     {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 23.076% بالمائة--->276.912دينار",
-      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 15.384% بالمائة--->184.608دينار",
+     {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 23.076% بالمائة--->276.923دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 15.384% بالمائة--->184.615دينار",
       "لا شيء للأخ الشقيق لاستغراق الفروض التركة",
       "للأخت الشقيقة  ---> ( 0)أسهم ---> 0% بالمائة--->0دينار",
-      "للبنات:الثلثان فرضاً ---> ( 8)أسهم ---> 61.538% بالمائة--->738.456دينار"},
+      "للبنات:الثلثان فرضاً ---> ( 8)أسهم ---> 61.538% بالمائة--->738.462دينار"},
      "12",
      " وعالت إلى  13"},
     {"husband, mother, one daughter and a paternal sister who gets 12 - 11 = 1",
      caseOf({"Husband", "Mother", "Daughter=1", "PaternalSister=1"}, "1200"),
      {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 25% بالمائة--->300دينار",
-      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 16.666% بالمائة--->199.992دينار",
-      "للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 8.333% بالمائة--->99.996دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 16.666% بالمائة--->200دينار",
+      "للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 8.333% بالمائة--->100دينار",
       "للبنت : النصف فرضاً ---> ( 6)أسهم ---> 50% بالمائة--->600دينار"},
      "12"},
     {"one son's daughter and a mother, the extra arrow on a whole-share line; returned to 4",
@@ -302,8 +305,8 @@ const ReportRow ownFormRows[] = {
      {"للأخت من الأب: ترث بالتعصيب بالغير للذكر مثل حظ الأنثيين ---> ( 0.333)أسهم ---> 11.111% "
       "بالمائة--->33.333دينار",
       "يرث الأخ لأب مع الأخت لأب تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 22.222% "
-      "بالمائة--->66.666دينار",
-      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->199.998دينار"},
+      "بالمائة--->66.667دينار",
+      "للأخوات الشقيقات: الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->200دينار"},
      "3"},
 };
 INSTANTIATE_TEST_SUITE_P(OwnFormLines, Report, ::testing::ValuesIn(ownFormRows),
@@ -319,16 +322,16 @@ const ReportRow pinnedRows[] = {
     {"wife, father, mother and two full sisters: the mother's sixth",
      caseOf({"Wife=1", "Father", "Mother", "FullSister=2"}, "1200"),
      {"للزوجة: الربع فرضاً ---> ( 3)أسهم ---> 25% بالمائة--->300دينار",
-      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 16.666% بالمائة--->199.992دينار",
-      "للأب: الباقي تعصيباً---> ( 7)أسهم ---> 58.333% بالمائة--->699.996دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 16.666% بالمائة--->200دينار",
+      "للأب: الباقي تعصيباً---> ( 7)أسهم ---> 58.333% بالمائة--->700دينار",
       "الأخوات الشقيقات: يُحجبن عن عن الميراث"},
      "12"},
     {"husband, father, mother and a son's daughter: awl to 13",
      caseOf({"Husband", "Father", "Mother", "SonsDaughter=1"}, "1300"),
-     {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 23.076% بالمائة--->299.988دينار",
-      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 15.384% بالمائة--->199.992دينار",
-      "للأب: السدس فرضاً والباقي تعصيباً---> ( 2)أسهم ---> 15.384% بالمائة--->199.992دينار",
-      "ترث بنت الابن النصف فرضاً ---> ( 6)أسهم ---> --->46.153% بالمائة--->599.989دينار"},
+     {"للزوج: الربع فرضاً ---> ( 3)أسهم ---> 23.076% بالمائة--->300دينار",
+      "للأم : السدس فرضاً ---> ( 2)أسهم ---> 15.384% بالمائة--->200دينار",
+      "للأب: السدس فرضاً والباقي تعصيباً---> ( 2)أسهم ---> 15.384% بالمائة--->200دينار",
+      "ترث بنت الابن النصف فرضاً ---> ( 6)أسهم ---> --->46.153% بالمائة--->600دينار"},
      "12",
      " وعالت إلى  13"},
 };
@@ -396,6 +399,71 @@ const LinesRow linesRows[] = {
       {PaternalUncle, "يرث العم لأب باقي التركة تعصيباً", Fraction(5, 12)}}},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, ComposedLines, ::testing::ValuesIn(linesRows), testing::RowName{});
+
+// The amounts of the lines with numbers, in the report's order: each line's exact part of the
+// estate in whole fils, the fils left over handed one by one to the lines with the largest
+// fractions left, the earlier line first on equal fractions; written in plain digits. They add up
+// to the estate.
+struct LineAmount {
+    std::optional<HeirKind> kind;  // none for the public treasury's line
+    std::string_view amount;
+};
+
+struct AmountsRow {
+    std::string name;
+    CaseInput input;
+    std::vector<LineAmount> amounts;
+};
+
+void PrintTo(const AmountsRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class Amounts : public ::testing::TestWithParam<AmountsRow> {};
+
+TEST_P(Amounts, AreTheExactPartsToTheFilsAndAddUpToTheEstate) {
+    const AmountsRow& row = GetParam();
+    const auto outcome = calculate(row.input);
+    ASSERT_FALSE(outcome.message.has_value()) << *outcome.message;
+    std::vector<LineAmount> amounts;
+    Fils sum = 0;
+    for (const ReportLine& line : outcome.calculation.report.lines) {
+        if (line.withNumbers) {
+            ASSERT_TRUE(line.fils.has_value());
+            amounts.push_back({line.kind, line.amount});
+            sum += *line.fils;
+        }
+    }
+    ASSERT_EQ(amounts.size(), row.amounts.size());
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(amounts[i].kind, row.amounts[i].kind);
+        EXPECT_EQ(amounts[i].amount, row.amounts[i].amount);
+    }
+    EXPECT_EQ(sum, estateFils(row.input.estate));
+}
+
+const AmountsRow amountsRows[] = {
+    {"the minbariyya of 2700: 3, 4, 4 and 16 of 27, whole dinars",
+     caseOf({"Wife=1", "Daughter=2", "Father", "Mother"}, "2700"),
+     {{Wife, "300"}, {Mother, "400"}, {Father, "400"}, {Daughter, "1600"}}},
+    {"the mother's third and the father's two thirds of 1000: the fils left over to the father",
+     caseOf({"Father", "Mother"}, "1000"),
+     {{Mother, "333.333"}, {Father, "666.667"}}},
+    {"one dinar for the mother, the father and two daughters: three equal fractions left, the two "
+     "fils to the two earlier lines",
+     caseOf({"Father", "Mother", "Daughter=2"}, "1"),
+     {{Mother, "0.167"}, {Father, "0.167"}, {Daughter, "0.666"}}},
+    {"an estate of twenty nines, awl to 8: plain digits",
+     caseOf({"Husband", "Mother", "FullSister=1"}, "99999999999999999999"),
+     {{Husband, "37499999999999999999.625"},
+      {Mother, "24999999999999999999.75"},
+      {FullSister, "37499999999999999999.625"}}},
+    {"two wives of 7 and the treasury's line",
+     caseOf({"Wife=2"}, "7"),
+     {{Wife, "1.75"}, {std::nullopt, "5.25"}}},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, Amounts, ::testing::ValuesIn(amountsRows), testing::RowName{});
 
 TEST(ReportVerdicts, TheReplacedSentencesStayInTheCaseRecord) {
     const auto father = calculate(caseOf({"Father", "Mother", "Daughter=2"}));

@@ -122,7 +122,7 @@ TEST(BatchLineAnswer, TrickyLines) {
     const std::string noEstate =
         R"({"message":"أدخل مقدار التركة","report":"","base":"","awl":false,)"
         R"("awlLabelsVisible":false,"notice":" ","school":"hanafi","shares":{},"treasury":"0",)"
-        R"("radd":false})";
+        R"("radd":false,"reasons":{},"working":null})";
     const std::string unknownSchool = " unknown school (one of hanafi, maliki, shafii, hanbali)";
     const std::vector<Split> cases{
         {"", ""},
@@ -165,7 +165,8 @@ TEST(BatchLineAnswer, TrickyLines) {
         {"--school= Father", R"({"error":"'--school ':)" + unknownSchool + R"("})"},
         {"--school maliki Father", R"({"message":"أدخل مقدار التركة","report":"","base":"",)"
                                    R"("awl":false,"awlLabelsVisible":false,"notice":" ",)"
-                                   R"("school":"maliki","shares":{},"treasury":"0","radd":false})"},
+                                   R"("school":"maliki","shares":{},"treasury":"0","radd":false,)"
+                                   R"("reasons":{},"working":null})"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(batchLineAnswer(c.line), c.words) << c.line;
@@ -211,25 +212,37 @@ TEST(JsonForms, KeysInOrderTextsAsTheyAre) {
     calculation.division.parts[HeirKind::Husband] = Fraction(6, 14);
     calculation.division.parts[HeirKind::FullSister] = Fraction(4, 7);
     calculation.division.notice = Notice::Awl;
-    EXPECT_EQ(outcomeJson(outcome),
-              "{\"message\":null,\"report\":\"\\r\\nللزوج \\\"x\\\" \\\\ \\t\\u0001\\u001f\x7f\","
-              "\"base\":\"6\",\"awl\":true,\"awlLabelsVisible\":true,"
-              "\"notice\":\" وعالت إلى  7\",\"school\":\"maliki\","
-              "\"shares\":{\"FullSister\":\"4/7\",\"PaternalBrother\":\"0\",\"Husband\":\"3/7\"},"
-              "\"treasury\":\"0\",\"radd\":false}");
+    // The reasons and the working follow, written from the case record (reasons_test.cpp).
+    const std::string json = outcomeJson(outcome);
+    EXPECT_TRUE(json.starts_with(
+        "{\"message\":null,\"report\":\"\\r\\nللزوج \\\"x\\\" \\\\ \\t\\u0001\\u001f\x7f\","
+        "\"base\":\"6\",\"awl\":true,\"awlLabelsVisible\":true,"
+        "\"notice\":\" وعالت إلى  7\",\"school\":\"maliki\","
+        "\"shares\":{\"FullSister\":\"4/7\",\"PaternalBrother\":\"0\",\"Husband\":\"3/7\"},"
+        "\"treasury\":\"0\",\"radd\":false,\"reasons\":{"))
+        << json;
+    std::vector<std::string> keys;
+    const boost::json::value parsed = boost::json::parse(json);
+    for (const auto& item : parsed.as_object()) {
+        keys.emplace_back(item.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"message", "report", "base", "awl",
+                                              "awlLabelsVisible", "notice", "school", "shares",
+                                              "treasury", "radd", "reasons", "working"}));
 
     outcome.results.awl = " ورُدّت إلى  5";
     calculation.division.notice = Notice::Return;
     calculation.division.treasury = Fraction(1, 2);
     EXPECT_NE(outcomeJson(outcome).find(R"("awl":false,)"), std::string::npos);
-    EXPECT_TRUE(outcomeJson(outcome).ends_with(R"("treasury":"1/2","radd":true})"));
+    EXPECT_NE(outcomeJson(outcome).find(R"("treasury":"1/2","radd":true,"reasons":{)"),
+              std::string::npos);
 
     CaseOutcome failed;
     failed.message = "أدخل رقماً";
     EXPECT_EQ(outcomeJson(failed),
               R"({"message":"أدخل رقماً","report":"","base":"","awl":false,)"
               R"("awlLabelsVisible":false,"notice":" ","school":"hanafi","shares":{},)"
-              R"("treasury":"0","radd":false})");
+              R"("treasury":"0","radd":false,"reasons":{},"working":null})");
     EXPECT_EQ(errorJson("'a\"b': unknown heir class"), R"({"error":"'a\"b': unknown heir class"})");
 }
 

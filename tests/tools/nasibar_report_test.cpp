@@ -85,9 +85,9 @@ std::vector<std::string> keys(const Json& object) {
     return names;
 }
 
-const std::vector<std::string> outcomeKeys{"message",          "report", "base",   "awl",
-                                           "awlLabelsVisible", "notice", "school", "shares",
-                                           "treasury",         "radd"};
+const std::vector<std::string> outcomeKeys{"message",          "report", "base",    "awl",
+                                           "awlLabelsVisible", "notice", "school",  "shares",
+                                           "treasury",         "radd",   "reasons", "working"};
 
 // The shares object, its keys in any order.
 nlohmann::json sharesOf(const Json& object) {
@@ -95,14 +95,15 @@ nlohmann::json sharesOf(const Json& object) {
 }
 
 // A husband and two full sisters, estate 600: the awl case of the typical example, every share
-// its part of the increased total of 7.
+// its part of the increased total of 7. The amounts are the exact parts to the fils, 257.142857…
+// and 342.857142…, the fils left over going to the husband, whose fraction left is the larger.
 std::string husbandLine(const std::string& separator = ".") {
     return "للزوج: النصف فرضاً ---> ( 3)أسهم ---> 42" + separator + "857% بالمائة--->257" +
-           separator + "142دينار";
+           separator + "143دينار";
 }
 std::string sistersLine(const std::string& separator) {
     return "للأخوات الشقيقات: الثلثان فرضاً ---> ( 4)أسهم ---> 57" + separator +
-           "142% بالمائة--->342" + separator + "852دينار";
+           "142% بالمائة--->342" + separator + "857دينار";
 }
 std::string typicalReport(const std::string& separator = ".") {
     return "\r\n" + husbandLine(separator) + "\r\n" + sistersLine(separator);
@@ -121,6 +122,9 @@ void expectTypical(const Json& object, const std::string& separator = ".") {
     EXPECT_EQ(sharesOf(object), nlohmann::json::parse(R"({"Husband":"3/7","FullSister":"4/7"})"));
     EXPECT_EQ(object["treasury"], "0");
     EXPECT_EQ(object["radd"], false);
+    EXPECT_EQ(keys(object["reasons"]), (std::vector<std::string>{"FullSister", "Husband"}));
+    EXPECT_EQ(object["working"]["base"], 6);
+    EXPECT_EQ(object["working"]["total"], 7);
 }
 
 // What a freshly started program shows after the check that failed with `message`.
@@ -136,6 +140,8 @@ void expectFailedCheck(const Json& object, const std::string& message) {
     EXPECT_EQ(object["shares"], Json::object());
     EXPECT_EQ(object["treasury"], "0");
     EXPECT_EQ(object["radd"], false);
+    EXPECT_EQ(object["reasons"], Json::object());
+    EXPECT_TRUE(object["working"].is_null());
 }
 
 TEST(NasibarReport, TypicalCaseAsJson) {
@@ -151,7 +157,8 @@ TEST(NasibarReport, TypicalCaseAsJson) {
                 object["awl"].is_boolean() && object["awlLabelsVisible"].is_boolean() &&
                 object["notice"].is_string() && object["school"].is_string() &&
                 object["shares"].is_object() && object["treasury"].is_string() &&
-                object["radd"].is_boolean());
+                object["radd"].is_boolean() && object["reasons"].is_object() &&
+                object["working"].is_object());
 }
 
 TEST(NasibarReport, TypicalCaseReadable) {
