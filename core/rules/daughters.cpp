@@ -8,11 +8,10 @@ using enum HeirKind;
 
 void daughterSection(CaseState& state, const CaseInput& input) {
     if (noOtherClassPresent(input, Daughter)) {
-        // Both sentences have two blanks after their second word.
         makeSoleHeir(state, Daughter,
                      byCount(input, Daughter,
-                             {.one = "ترث البنت  كل التركة",
-                              .several = "ترث البنات  كل التركة وتقسم بينهن بالتساوي"}),
+                             {.one = "ترث البنت كل التركة",
+                              .several = "ترث البنات كل التركة وتقسم بينهن بالتساوي"}),
                      {.because = byCount(input, Daughter,
                                          {.one = "النصف فرضاً والباقي رداً، لانفرادها",
                                           .several = "الثلثان فرضاً والباقي رداً، لانفرادهن"}),
@@ -24,15 +23,14 @@ void daughterSection(CaseState& state, const CaseInput& input) {
                  .evidence = Evidence::ChildrenTogether});
     } else if (input.isOne(Daughter)) {
         giveFraction(state, Daughter,
-                     {.verdict = "للبنت : النصف فرضاً",
+                     {.verdict = "للبنت: النصف فرضاً",
                       .withReturn = "للبنت: النصف فرضاً ورداً",
                       .because = "النصف لانفرادها وعدم المعصِّب",
                       .evidence = Evidence::Children},
                      1, 2);
     } else {
-        // No blank after the colon: the sentence as the program has always shown it.
         giveFraction(state, Daughter,
-                     {.verdict = "للبنات:الثلثان فرضاً",
+                     {.verdict = "للبنات: الثلثان فرضاً",
                       .withReturn = "للبنات: الثلثان فرضاً ورداً",
                       .because = "الثلثان لتعددهن وعدم المعصِّب",
                       .evidence = Evidence::Children},

@@ -63,13 +63,11 @@ void fatherSection(CaseState& state, const CaseInput& input) {
 
 void grandfatherSection(CaseState& state, const CaseInput& input) {
     HeirResult& grandfather = state.heir(Grandfather);
-    // "الجد  " with two blanks, and " للجد :" with a blank before it and one before the colon:
-    // the sentences as the program has always shown them.
     // The row that made him the only heir beside the paternal grandmother is gone: she is the
     // father's mother and inherits beside him (the README's departures: the paternal grandmother
     // beside the grandfather).
     if (input.isPresent(Father)) {
-        exclude(state, Grandfather, {Father}, "يحجب الجد  من التركة");
+        exclude(state, Grandfather, {Father}, "يحجب الجد من التركة");
     } else if (state.hasMaleDescendant) {
         giveFraction(state, Grandfather,
                      {.verdict = "للجد: السدس فرضاً",
@@ -111,7 +109,7 @@ void grandfatherSection(CaseState& state, const CaseInput& input) {
              .bySchool = beforeSiblings});
     } else {
         giveFraction(state, Grandfather,
-                     {.verdict = " للجد : السدس فرضاً والباقي تعصيباً",
+                     {.verdict = "للجد: السدس فرضاً والباقي تعصيباً",
                       .because = "السدس فرضاً لوجود الفرع الوارث المؤنث، والباقي تعصيباً",
                       .evidence = Evidence::GrandfatherSixth},
                      1, 6);

@@ -56,11 +56,10 @@ std::string_view withDaughtersReason(const CaseInput& input) {
 void fullSisterSection(CaseState& state, const CaseInput& input) {
     HeirResult& sister = state.heir(FullSister);
     if (const HeirSet by = fullSiblingsExcluders(input); !by.empty()) {
-        // "عن عن": the word doubled, as the program has always shown it.
         exclude(state, FullSister, by,
                 byCount(input, FullSister,
                         {.one = "الأخت الشقيقة تُحجب من الميراث",
-                         .several = "الأخوات الشقيقات: يُحجبن عن عن الميراث"}),
+                         .several = "الأخوات الشقيقات: يُحجبن عن الميراث"}),
                 excludedBy(by));
     } else if (input.heldBy(zaydsSchools) && state.akdariyya) {
         giveFraction(
@@ -147,16 +146,15 @@ void fullBrotherSection(CaseState& state, const CaseInput& input) {
                  .bySchool = true});
         state.sharedCase = true;
     } else if (input.isPresent(FullSister)) {
-        // "للأخت الشقيقة " ends in a blank; "نع" in place of "مع" is the sentence's own spelling.
         state.heir(FullSister).verdict =
-            byCount(input, FullSister, {.one = "للأخت الشقيقة ", .several = "للأخوات الشقيقات"});
+            byCount(input, FullSister, {.one = "للأخت الشقيقة", .several = "للأخوات الشقيقات"});
         makeResiduary(
             state, FullBrother,
             groupSentence(
                 input, FullBrother, FullSister,
                 {.oneWithOne = "يرث الأخ الشقيق مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين",
                  .oneWithSeveral =
-                     "يرث الأخ الشقيق نع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين",
+                     "يرث الأخ الشقيق مع الأخوات الشقيقات تعصيباً للذكر مثل حظ الأنثيين",
                  .severalWithOne =
                      "يرث الإخوة الأشقاء مع الأخت الشقيقة تعصيباً للذكر مثل حظ الأنثيين",
                  .severalWithSeveral =
@@ -171,11 +169,10 @@ void fullBrotherSection(CaseState& state, const CaseInput& input) {
                               .several = "يرث الإخوة الأشقاء كل التركة وتقسم بينهم بالتساوي"}),
                      {.because = "عصبة بالنفس، ولا وارث معه", .evidence = Evidence::Residuaries});
     } else {
-        // No blank between "تعصيباً" and "وتقسم" in the plural: the sentence as it has always been.
         makeResiduary(state, FullBrother,
                       byCount(input, FullBrother,
                               {.one = "يرث الأخ الشقيق باقي التركة تعصيباً",
-                               .several = "يرث الإخوة الأشقاء باقي التركة تعصيباًوتقسم بينهم "
+                               .several = "يرث الإخوة الأشقاء باقي التركة تعصيباً وتقسم بينهم "
                                           "بالتساوي"}),
                       residuaryWhy(state, input, "عصبة بالنفس", Evidence::Residuaries));
     }

@@ -22,11 +22,10 @@ constexpr Why shared{.because = "الثلث يشاركهم فيه الأشقاء
 
 void maternalSisterSection(CaseState& state, const CaseInput& input) {
     if (const HeirSet by = maternalSiblingsExcluders(input); !by.empty()) {
-        // "تًحجب" with a tanween on the first letter is the sentence's own spelling.
         exclude(
             state, MaternalSister, by,
             byCount(input, MaternalSister,
-                    {.one = "تًحجب الأخت لأم من الميراث", .several = "تحجب الأخوات لأم من التركة"}));
+                    {.one = "تُحجب الأخت لأم من الميراث", .several = "تحجب الأخوات لأم من التركة"}));
     } else if (input.isPresent(MaternalBrother)) {
         state.maternalSiblingsShareThird = true;
         explain(state, MaternalSister,

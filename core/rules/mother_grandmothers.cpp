@@ -31,9 +31,9 @@ void motherSection(CaseState& state, const CaseInput& input) {
         // The ʿumariyya: a third of what the spouse leaves. Any other class beside them is
         // excluded by the father or the mother, and an excluded relative changes no one's share,
         // save two or more siblings, who lower the mother to a sixth: a mended row (the README's
-        // departures: the spouse with both parents). The sentence ends in a blank.
+        // departures: the spouse with both parents).
         HeirResult& mother = state.heir(Mother);
-        mother.verdict = "للأم: ثلث الباقي من التركة فرضاً ";
+        mother.verdict = "للأم: ثلث الباقي من التركة فرضاً";
         mother.fixedShare = input.isPresent(Husband) ? Fraction(1, 6) : Fraction(1, 4);
         explain(state, Mother,
                 {.because = "ثلث ما يبقى بعد فرض الزوجية، لوجود الأب معها (إحدى العُمَريتين)",
@@ -42,7 +42,7 @@ void motherSection(CaseState& state, const CaseInput& input) {
     } else if (state.hasDescendant || state.twoOrMoreSiblings) {
         giveFraction(
             state, Mother,
-            {.verdict = "للأم : السدس فرضاً",
+            {.verdict = "للأم: السدس فرضاً",
              .withReturn = "للأم: السدس فرضاً ورداً",
              .because = "السدس لا الثلث، لوجود الفرع الوارث أو الجمع من الإخوة:",
              .loweredBy = motherLowerers(state, input),
@@ -69,14 +69,13 @@ void paternalGrandmotherSection(CaseState& state, const CaseInput& input) {
         // The rules give her no sentence of her own when she is alone; this one is the program's
         // (the README's departures: the paternal grandmother alone).
         makeSoleHeir(
-            state, PaternalGrandmother, "ترث الجدة  من جهة الأب كل التركة",
+            state, PaternalGrandmother, "ترث الجدة من جهة الأب كل التركة",
             {.because = "السدس فرضاً والباقي رداً، لانفرادها", .evidence = Evidence::Grandmothers});
     } else if (input.isPresent(Mother) || fatherExcludesHer) {
-        // "المجدة" is the sentence's own spelling, kept as the program has always shown it.
         const bool byFatherAlone = !input.isPresent(Mother);
         exclude(state, PaternalGrandmother,
                 presentAmong(input, fatherExcludesHer ? HeirSet{Mother, Father} : HeirSet{Mother}),
-                "تُحجب المجدة  من جهة الأب من الميراث",
+                "تُحجب الجدة من جهة الأب من الميراث",
                 {.evidence = byFatherAlone ? Evidence::FatherExcludesHisMother : Evidence::None,
                  .bySchool = byFatherAlone});
     } else if (input.isPresent(MaternalGrandmother)) {
@@ -96,7 +95,7 @@ void paternalGrandmotherSection(CaseState& state, const CaseInput& input) {
     } else {
         giveFraction(
             state, PaternalGrandmother,
-            {.verdict = "للجدة  من جهة الأب: السدس فرضاً",
+            {.verdict = "للجدة من جهة الأب: السدس فرضاً",
              .withReturn = "للجدة من جهة الأب: السدس فرضاً ورداً",
              .because = "السدس لعدم الأم",
              .evidence = besideFather ? Evidence::HanbaliGrandmother : Evidence::Grandmothers,
@@ -107,7 +106,7 @@ void paternalGrandmotherSection(CaseState& state, const CaseInput& input) {
 
 void maternalGrandmotherSection(CaseState& state, const CaseInput& input) {
     if (input.isPresent(Mother)) {
-        exclude(state, MaternalGrandmother, {Mother}, "تُحجب الجدة  من جهة الأم من الميراث");
+        exclude(state, MaternalGrandmother, {Mother}, "تُحجب الجدة من جهة الأم من الميراث");
     } else if (state.grandmothersShareSixth) {
         // Her part of the joint sixth is carried by the paternal grandmother's result.
         explain(state, MaternalGrandmother,
@@ -115,7 +114,7 @@ void maternalGrandmotherSection(CaseState& state, const CaseInput& input) {
                  .evidence = Evidence::Grandmothers});
     } else {
         giveFraction(state, MaternalGrandmother,
-                     {.verdict = "للجدة  من جهة الأم: السدس فرضاً",
+                     {.verdict = "للجدة من جهة الأم: السدس فرضاً",
                       .withReturn = "للجدة من جهة الأم: السدس فرضاً ورداً",
                       .because = "السدس لعدم الأم",
                       .evidence = Evidence::Grandmothers},

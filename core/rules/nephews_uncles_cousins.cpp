@@ -64,7 +64,6 @@ constexpr HeirSet uncleExcluders{
 }  // namespace
 
 void fullBrothersSonSection(CaseState& state, const CaseInput& input) {
-    // "أبناءالأخ" without a blank is the sentence's own.
     remoteResiduarySection(
         state, input,
         {.self = FullBrothersSon,
@@ -74,7 +73,7 @@ void fullBrothersSonSection(CaseState& state, const CaseInput& input) {
                      MaternalSister, Grandfather, PaternalGrandmother, Son, SonsSon,
                      PaternalBrother, MaternalBrother, MaternalGrandmother, Husband, Wife}),
          .exclusion = {.one = "يحجب ابن الأخ الشقيق من التركة",
-                       .several = "يحجب أبناءالأخ الشقيق من التركة"},
+                       .several = "يحجب أبناء الأخ الشقيق من التركة"},
          .wholeEstate = {.one = "يرث ابن الأخ الشقيق كل التركة",
                          .several = "يرث أبناء الأخ الشقيق كل التركة وتقسم بينهم بالتساوي"},
          .remainder = {
@@ -111,7 +110,6 @@ void paternalUncleSection(CaseState& state, const CaseInput& input) {
 }
 
 void paternalUnclesSonSection(CaseState& state, const CaseInput& input) {
-    // No blank between "تعصيباً" and "وتقسم" in the plural remainder sentence: the sentence's own.
     remoteResiduarySection(
         state, input,
         {.self = PaternalUnclesSon,
@@ -121,7 +119,7 @@ void paternalUnclesSonSection(CaseState& state, const CaseInput& input) {
          .wholeEstate = {.one = "يرث ابن العم كل التركة",
                          .several = "يرث أبناء العم كل التركة وتقسم بينهم بالتساوي"},
          .remainder = {.one = "يرث ابن العم لأب باقي التركة تعصيباً",
-                       .several = "يرث أبناء العم باقي التركة تعصيباًوتقسم بينهم بالتساوي"}});
+                       .several = "يرث أبناء العم باقي التركة تعصيباً وتقسم بينهم بالتساوي"}});
 }
 
 }  // namespace nasibar

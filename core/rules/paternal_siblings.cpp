@@ -143,10 +143,9 @@ void paternalSisterSection(CaseState& state, const CaseInput& input) {
                  .evidence = Evidence::SiblingsTogether});
         state.paternalSistersWithBrother = true;
     } else if (state.hasFemaleDescendant) {
-        // The double blanks and the repeated "من أب  من الأب" are the sentences' own.
-        sister.verdict = byCount(input, PaternalSister,
-                                 {.one = "للأخت  من الأب: الباقي تعصيباً",
-                                  .several = "للأخوات من أب  من الأب: الباقي تعصيباً"});
+        sister.verdict = byCount(
+            input, PaternalSister,
+            {.one = "للأخت من الأب: الباقي تعصيباً", .several = "للأخوات من الأب: الباقي تعصيباً"});
         explain(state, PaternalSister,
                 {.because = withDaughtersReason(input), .evidence = Evidence::SonsDaughterSixth});
         state.paternalSisterWithDaughters = true;
@@ -154,7 +153,7 @@ void paternalSisterSection(CaseState& state, const CaseInput& input) {
         giveFraction(state, PaternalSister,
                      {.verdict = byCount(
                           input, PaternalSister,
-                          {.one = "للأخت  من الأب: السدس", .several = "للأخوات من الأب: السدس"}),
+                          {.one = "للأخت من الأب: السدس", .several = "للأخوات من الأب: السدس"}),
                       .withReturn = byCount(input, PaternalSister,
                                             {.one = "للأخت من الأب: السدس فرضاً ورداً",
                                              .several = "للأخوات من الأب: السدس فرضاً ورداً"}),

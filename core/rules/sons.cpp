@@ -23,9 +23,8 @@ void sonSection(CaseState& state, const CaseInput& input) {
                               .several = "يرث الأبناء كل التركة وتقسم بالتساوي بينهم"}),
                      {.because = "عصبة بالنفس، ولا وارث معه", .evidence = Evidence::Residuaries});
     } else if (input.isPresent(Daughter)) {
-        // "للبنت " ends in a blank.
         state.heir(Daughter).verdict =
-            byCount(input, Daughter, {.one = "للبنت ", .several = "للبنات"});
+            byCount(input, Daughter, {.one = "للبنت", .several = "للبنات"});
         makeResiduary(
             state, Son,
             groupSentence(
@@ -46,15 +45,13 @@ void sonSection(CaseState& state, const CaseInput& input) {
 
 void sonsSonSection(CaseState& state, const CaseInput& input) {
     if (input.isPresent(Son)) {
-        // The plural sentence has two blanks after its first word.
-        exclude(state, SonsSon, {Son},
-                byCount(input, SonsSon,
-                        {.one = "يحجب ابن الابن من الميراث",
-                         .several = "يحجب  أبناء الابن من التركة"}));
+        exclude(
+            state, SonsSon, {Son},
+            byCount(input, SonsSon,
+                    {.one = "يحجب ابن الابن من الميراث", .several = "يحجب أبناء الابن من التركة"}));
     } else if (input.isPresent(SonsDaughter)) {
-        // "لبنت الابن " ends in a blank.
         state.heir(SonsDaughter).verdict =
-            byCount(input, SonsDaughter, {.one = "لبنت الابن ", .several = "لبنات الابن"});
+            byCount(input, SonsDaughter, {.one = "لبنت الابن", .several = "لبنات الابن"});
         makeResiduary(
             state, SonsSon,
             groupSentence(

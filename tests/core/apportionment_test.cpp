@@ -297,7 +297,7 @@ const ShareRow nothingLeftRows[] = {
      {{Husband, 3, 13}, {Mother, 2, 13}, {Daughter, 8, 13}},
      0,
      {FullBrother},
-     {{FullBrother, nothingForFullBrother}, {FullSister, "للأخت الشقيقة "}}},
+     {{FullBrother, nothingForFullBrother}, {FullSister, "للأخت الشقيقة"}}},
     {"husband, mother, two maternal brothers and a full brother without sister",
      caseOf({"Husband", "Mother", "MaternalBrother=2", "FullBrother=1"}),
      6,

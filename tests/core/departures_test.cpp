@@ -177,7 +177,7 @@ const DepartureRow departureRows[] = {
     {"grandfather and paternal grandmother: she inherits her sixth beside him",
      caseOf({"Grandfather", "PaternalGrandmother"}, "1200"),
      {"للجد: الباقي تعصيباً ---> ( 5)أسهم ---> 83.333% بالمائة--->1000دينار",
-      "للجدة  من جهة الأب: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->200دينار"},
+      "للجدة من جهة الأب: السدس فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->200دينار"},
      "6"},
     {"two wives, both grandmothers and two maternal brothers: the grandmothers share a sixth, and "
      "what the wives leave returns to them and the brothers",
@@ -191,14 +191,14 @@ const DepartureRow departureRows[] = {
     {"wife, father, mother and an excluded paternal uncle: the mother's third of the rest",
      caseOf({"Wife=1", "Father", "Mother", "PaternalUncle=1"}, "1200"),
      {"للزوجة: الربع فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->300دينار",
-      "للأم: ثلث الباقي من التركة فرضاً  ---> ( 1)أسهم ---> 25% بالمائة--->300دينار",
+      "للأم: ثلث الباقي من التركة فرضاً ---> ( 1)أسهم ---> 25% بالمائة--->300دينار",
       "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 50% بالمائة--->600دينار", "يحجب العم من التركة"},
      "4"},
     {"husband, father, mother, an excluded grandfather and one full brother",
      caseOf({"Husband", "Father", "Mother", "Grandfather", "FullBrother=1"}, "1200"),
      {"للزوج: النصف فرضاً ---> ( 3)أسهم ---> 50% بالمائة--->600دينار",
-      "للأم: ثلث الباقي من التركة فرضاً  ---> ( 1)أسهم ---> 16.666% بالمائة--->200دينار",
-      "يحجب الجد  من التركة", "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 33.333% بالمائة--->400دينار",
+      "للأم: ثلث الباقي من التركة فرضاً ---> ( 1)أسهم ---> 16.666% بالمائة--->200دينار",
+      "يحجب الجد من التركة", "للأب: الباقي تعصيباً---> ( 2)أسهم ---> 33.333% بالمائة--->400دينار",
       "يحجب الأخ الشقيق من التركة"},
      "6"},
     {"two full sisters, a paternal brother and a paternal sister share the rest two to one",
@@ -213,37 +213,37 @@ const DepartureRow departureRows[] = {
      caseOf({"Wife=1", "Daughter=1", "Father"}, "1200"),
      {"للزوجة: الثمن فرضاً ---> ( 3)أسهم ---> 12.5% بالمائة--->150دينار",
       "للأب: السدس فرضاً والباقي تعصيباً---> ( 9)أسهم ---> 37.5% بالمائة--->450دينار",
-      "للبنت : النصف فرضاً ---> ( 12)أسهم ---> 50% بالمائة--->600دينار"},
+      "للبنت: النصف فرضاً ---> ( 12)أسهم ---> 50% بالمائة--->600دينار"},
      "24"},
     {"two daughters, a son's daughter and a son's son share two to one",
      caseOf({"Daughter=2", "SonsDaughter=1", "SonsSon=1"}, "900"),
-     {"للبنات:الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->600دينار",
+     {"للبنات: الثلثان فرضاً ---> ( 2)أسهم ---> 66.666% بالمائة--->600دينار",
       "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين ---> ( 0.666)أسهم ---> 22.222% "
       "بالمائة--->200دينار",
-      "لبنت الابن  ---> ( 0.333)أسهم ---> --->11.111% بالمائة--->100دينار"},
+      "لبنت الابن ---> ( 0.333)أسهم ---> --->11.111% بالمائة--->100دينار"},
      "3"},
     {"paternal grandmother alone",
      caseOf({"PaternalGrandmother"}),
-     {"ترث الجدة  من جهة الأب كل التركة"},
+     {"ترث الجدة من جهة الأب كل التركة"},
      ""},
     {"daughter, full sister and paternal brother: no second remainder",
      caseOf({"Daughter=1", "FullSister=1", "PaternalBrother=1"}, "600"),
      {"يحجب الأخ من أب من الميراث",
       "للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
       "بالمائة--->300دينار",
-      "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
+      "للبنت: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
      "2"},
     {"daughter, full sister and paternal uncle: no second remainder",
      caseOf({"Daughter=1", "FullSister=1", "PaternalUncle=1"}, "600"),
      {"للأخت الشقيقة: ترث بالتعصيب مع الغير ما يبقى بعد أصحاب الفروض ---> ( 1)أسهم ---> 50% "
       "بالمائة--->300دينار",
-      "يحجب العم من التركة", "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
+      "يحجب العم من التركة", "للبنت: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
      "2"},
     {"daughter, paternal sister and full brother's son: no second remainder",
      caseOf({"Daughter=1", "PaternalSister=1", "FullBrothersSon=1"}, "600"),
-     {"للأخت  من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
+     {"للأخت من الأب: الباقي تعصيباً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار",
       "يحجب ابن الأخ الشقيق من التركة",
-      "للبنت : النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
+      "للبنت: النصف فرضاً ---> ( 1)أسهم ---> 50% بالمائة--->300دينار"},
      "2"},
 };
 
@@ -309,7 +309,7 @@ TEST_P(SonsDaughtersBesideDaughters, VerdictsGroupFlagAndExclusionAgree) {
 
 const SonsDaughtersRow sonsDaughtersRows[] = {
     {"two daughters, one son's daughter and one son's son",
-     caseOf({"Daughter=2", "SonsDaughter=1", "SonsSon=1"}), "لبنت الابن ",
+     caseOf({"Daughter=2", "SonsDaughter=1", "SonsSon=1"}), "لبنت الابن",
      "يرث ابن الابن مع بنت الابن تعصيباً للذكر مثل حظ الأنثيين", true},
     {"three daughters, two son's daughters and two son's sons",
      caseOf({"Daughter=3", "SonsDaughter=2", "SonsSon=2"}), "لبنات الابن",
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(WithOrWithoutASonsSon, SonsDaughtersBesideDaughters,
 TEST(PaternalGrandmotherAlone, IsTheSoleHeir) {
     const auto outcome = calculate(caseOf({"PaternalGrandmother"}));
     const HeirResult& grandmother = outcome.heir(PaternalGrandmother);
-    EXPECT_EQ(grandmother.verdict, "ترث الجدة  من جهة الأب كل التركة");
+    EXPECT_EQ(grandmother.verdict, "ترث الجدة من جهة الأب كل التركة");
     EXPECT_TRUE(grandmother.soleHeir);
     EXPECT_TRUE(outcome.state().soleHeirCase);
     EXPECT_TRUE(outcome.division().soleHeir);
@@ -375,7 +375,7 @@ const ExclusionRow exclusionRows[] = {
      "يحجب الأخ من أب من الميراث"},
     {"daughter, full sister and two full brother's sons",
      caseOf({"Daughter=1", "FullSister=1", "FullBrothersSon=2"}), FullBrothersSon,
-     "يحجب أبناءالأخ الشقيق من التركة"},
+     "يحجب أبناء الأخ الشقيق من التركة"},
     {"daughter, full sister and a paternal brother's son",
      caseOf({"Daughter=1", "FullSister=1", "PaternalBrothersSon=1"}), PaternalBrothersSon,
      "يحجب ابن الأخ لأب من التركة"},

@@ -20,7 +20,7 @@ using K = HeirKind;
 constexpr std::string_view husband = "للزوج: النصف فرضاً";
 constexpr std::string_view father = "للأب: الباقي تعصيباً";
 constexpr std::string_view sonsDaughter = "لبنت الابن السدس فرضاً";
-constexpr std::string_view daughter = "للبنت : النصف فرضاً";
+constexpr std::string_view daughter = "للبنت: النصف فرضاً";
 
 CaseState verdicts() {
     CaseState state;
