@@ -6,7 +6,6 @@
 #include "calculation/calculation.h"
 #include "core/checks.h"
 #include "core/digits.h"
-#include "core/digits.h"
 #include "core/working.h"
 #include "report/reasons.h"
 #include "report/report.h"
@@ -168,6 +167,44 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
                                    workOut(input, calculation.division), format);
     printed.evidence = evidenceOf(printed.lines);
     return printed;
+}
+
+std::string resultsSummary(const PrintedCase& printed) {
+    std::string text = printed.programName + " — " + printed.caseTitle + "\n";
+    text += printed.schoolLabel + " " + printed.school + "\n";
+    text += printed.estateLabel + " " + printed.estate + " " + printed.unit + "\n";
+    text += printed.heirsLabel;
+    for (std::size_t i = 0; i < printed.heirs.size(); ++i) {
+        text += i == 0 ? " " : "، ";
+        text += printed.heirs[i].caption;
+        if (printed.heirs[i].count != "1") {
+            text += " (" + printed.heirs[i].count + ")";
+        }
+    }
+    text += "\n\n";
+    for (const PrintedLine& line : printed.lines) {
+        text += line.heir + ": " + line.verdict;
+        if (line.withNumbers) {
+            text += " — " + printed.columns[3] + " " + line.shares + "، " + printed.columns[4] +
+                    " " + line.percentage + "%";
+            if (!line.amount.empty()) {
+                text += "، المقدار " + line.amount + " " + printed.unit;
+            }
+        }
+        text += "\n";
+    }
+    text += "\n";
+    if (!printed.base.empty()) {
+        text += printed.baseLabel + ": " + printed.base;
+        if (!printed.awlNotice.empty()) {
+            text += " " + printed.awlNotice;
+        }
+        text += "\n";
+    }
+    if (!printed.amountsSum.empty()) {
+        text += printed.amountsSumLabel + ": " + printed.amountsSum + " " + printed.unit + "\n";
+    }
+    return text;
 }
 
 }  // namespace nasibar

@@ -145,4 +145,8 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format);
 // leading, trailing and doubled blanks.
 std::string printedCaption(HeirKind kind);
 
+// The case and its division as plain text, for the clipboard: the school, the estate, the heirs,
+// one line per report line (the heir, the verdict and its numbers), the base with the notice.
+std::string resultsSummary(const PrintedCase& printed);
+
 }  // namespace nasibar

@@ -1,6 +1,8 @@
 #include "ui/results_window.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -65,16 +67,19 @@ const std::array resultsControls{
     // The reasons and the working: at the right end of the buttons' line, the first of them
     // that the Tab key reaches after the report.
     ControlRow{"Command3", K::Button, "لماذا؟ وطريقة الحل", 8640, 6480, 2100, 735},
+    ControlRow{"Command4", K::Button, "نسخ النتائج", 1200, 2280, 1935, 375},
 };
 
 // The key that opens the reasons and the working, wherever the focus stands in the window.
 const QKeySequence whyKey(Qt::Key_F1);
+const QKeySequence copyKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
 // The boxes are read as the labels beside them; the awl box as what it announces.
 constexpr std::array resultsBoxes{
     AccessibleRow{"text1", "أصل المسألة"},
     AccessibleRow{"Text3", "العول"},
     AccessibleRow{"text2", "الوارث ونسبته وعدد سهامه"},
+    AccessibleRow{"Command4", "نسخ النتائج", "ينسخ المسألة وقسمتها نصاً إلى الحافظة (Ctrl+Shift+C)"},
     AccessibleRow{"Command3", "لماذا؟ وطريقة الحل",
                   "سبب نصيب كل وارث ودليله، وخطوات حل المسألة، في نافذة بجانب النتائج (F1)"},
 };
@@ -99,11 +104,20 @@ ResultsWindow::ResultsWindow() : Form(resultsForm, resultsControls) {
     // Each time the results are shown, the focus is in the report.
     focusOnShow = reportBox_;
     control<QPushButton>("Command3")->setShortcut(whyKey);
+    control<QPushButton>("Command4")->setShortcut(copyKey);
+    connect(control<QPushButton>("Command4"), &QPushButton::clicked, this,
+            [this] { copyResults(); });
     why_ = std::make_unique<WhyWindow>();
     why_->onEscape = [this] { closeWhy(); };
     why_->onClose = [this] { closeWhy(); };
     connect(why_->control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { closeWhy(); });
+}
+
+void ResultsWindow::copyResults() {
+    if (printed_) {
+        QGuiApplication::clipboard()->setText(qtext(resultsSummary(*printed_)));
+    }
 }
 
 void ResultsWindow::appendReportLine(std::string_view line) {

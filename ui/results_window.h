@@ -23,6 +23,9 @@ namespace nasibar::ui {
 
 class ResultsWindow final : public Form, public ResultsView {
   public:
+    // Puts the case and its division on the clipboard as plain text (the button «نسخ النتائج»,
+    // Ctrl+Shift+C); nothing before there is a case.
+    void copyResults();
     ResultsWindow();
     ~ResultsWindow() override;
 

@@ -111,7 +111,7 @@ class KeyboardTest : public QObject {
         QTest::newRow("title window") << "T" << QStringList{"Command1"};
         QTest::newRow("entry window") << "E" << entryOrder;
         QTest::newRow("results window")
-            << "R" << QStringList{"text1", "Text3", "text2", "Command3", "Command2", "Command1"};
+            << "R" << QStringList{"text1", "Text3", "Command4", "text2", "Command3", "Command2", "Command1"};
         QTest::newRow("reasons and working")
             << "W" << QStringList{"List1", "List2", "Command1", "Check1"};
         QTest::newRow("instructions window") << "I" << QStringList{"Command1"};

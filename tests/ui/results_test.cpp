@@ -1,9 +1,12 @@
+#include <QClipboard>
+#include <QGuiApplication>
 // A calculation typed into the entry window shows in the results window exactly what the
 // headless program gives for the same case under the school chosen, and names the school; its
 // button «لماذا؟ وطريقة الحل» shows the reasons and the working of that case and no other; and the
 // fonts the windows name resolve to Arabic fonts that keep the report's digits as written.
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -275,6 +278,37 @@ class ResultsTest : public QObject {
             QVERIFY2(!working.filter(step).isEmpty(), qPrintable(working.join('\n')));
         }
         QCOMPARE(why->control<QLabel>("Label2")->text(), schoolCaption(input.school));
+        QVERIFY(started.messages.messages.empty());
+    }
+
+    // «نسخ النتائج» and Ctrl+Shift+C put the case and its division on the clipboard as plain
+    // text: the school, the estate, the heirs, each line with its numbers, the base and the
+    // notice, and the sum of the amounts.
+    void copyTheResults() {
+        StartedProgram started;
+        started.program.enter();
+        QGuiApplication::clipboard()->clear();
+        typeCase(started.program.entryWindow(),
+                 nasibar::testing::caseOf({"--school", "maliki", "Wife=1", "Mother", "Daughter=2"},
+                                          "1000"));
+        QVERIFY(started.program.entryWindow().calculate());
+        ResultsWindow& results = started.program.resultsWindow();
+        QTest::mouseClick(results.control<QPushButton>("Command4"), Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        for (const char* piece :
+             {"المذهب: المذهب المالكي", "مقدار التركة: 1000 دينار",
+              "أم: للأم: السدس فرضاً ورداً — السهام 7، النسبة 17.5%، المقدار 175 دينار",
+              "أصل المسألة: 24 ورُدّت فصحّت من 40", "مجموع المقادير: 1000 دينار"}) {
+            QVERIFY2(copied.contains(QString::fromUtf8(piece)), qPrintable(copied));
+        }
+        QGuiApplication::clipboard()->clear();
+        results.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&results));
+        results.control<QPlainTextEdit>("text2")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        // A button's shortcut clicks it as a click would be shown: a moment later.
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
         QVERIFY(started.messages.messages.empty());
     }
 
