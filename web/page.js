@@ -1,8 +1,9 @@
 // The page: the entry view (the estate, the school, the 21 classes of heir from the catalogue, the
 // choice of spouse, the count boxes, calculate and reset) and the results view (the report, the
-// base and the notice of the awl or of the return, the school, the notes, print and back), over
-// the engine's entry session. The boxes filter typed characters as the desktop's entry boxes do;
-// what is pasted or dropped is left to the checks of the calculation.
+// base and the notice of the awl or of the return, the school, each line's reason with its
+// evidence on request, the working, the notes, print and back), over the engine's entry session.
+// The boxes filter typed characters as the desktop's entry boxes do; what is pasted or dropped is
+// left to the checks of the calculation.
 // The page's code comes after the engine's in the one script of the page (scripts/build-web),
 // which loads on its own while the page is read; it starts once the document is read, on a page
 // that has the entry view.
@@ -41,6 +42,8 @@ function startPage() {
         base: document.querySelector('[data-box="base"]'),
         awl: document.querySelector('[data-box="awl"]'),
         awlNote: document.querySelector('[data-note="awl"]'),
+        reasons: document.querySelector('[data-box="reasons"]'),
+        steps: document.querySelector('[data-box="steps"]'),
         resultsHeading: document.getElementById("results-heading"),
         announcer: document.querySelector('[data-box="announcer"]'),
         printout: document.querySelector('[data-box="printout"]'),
@@ -276,6 +279,31 @@ function startPage() {
         return outcome.radd ? "الرد" : "التصحيح";
     }
 
+    // Why each line's class gets what it gets, in the order of the report, as the desktop's
+    // window of the reasons has it: the class as the reason names it, and the reason; where the
+    // share rests on a verse, a hadith or a book, the reason opens on request onto that evidence.
+    // Then the working, one step an item. Both from the printed document of the case.
+    function reasonItem(reason, label) {
+        const said = [element("span", { class: "heir" }, reason.heir), ": ",
+            element("span", { class: "reason" }, reason.text)];
+        const item = { "data-reason": reason.name };
+        if (reason.evidence === "") {
+            return element("li", item, element("p", {}, ...said));
+        }
+        return element("li", item, element("details", {},
+            element("summary", {}, ...said,
+                element("span", { class: "evidence-mark" }, label.replace(/:$/, ""))),
+            element("p", { class: "evidence" }, element("b", {}, label), " " + reason.evidence)));
+    }
+
+    function showReasons(sheet) {
+        const reasons = sheet.lines.flatMap((line) => line.reasons);
+        page.reasons.replaceChildren(...reasons.map((reason) =>
+            reasonItem(reason, sheet.evidenceLabel)));
+        // Opened or closed, the working stays so for the next case.
+        page.steps.replaceChildren(...sheet.working.map((step) => element("li", {}, step)));
+    }
+
     function showResults(outcome) {
         const lines = reportLines(outcome.report);
         page.report.replaceChildren(...lines.map(reportLine));
@@ -315,7 +343,9 @@ function startPage() {
             return;
         }
         clearMessage();
-        fillPrintout(session.printedCase(input, Nasibar.decimalSeparator));
+        const sheet = session.printedCase(input, Nasibar.decimalSeparator);
+        fillPrintout(sheet);
+        showReasons(sheet);
         showResults(outcome);
     }
 
@@ -343,7 +373,7 @@ function startPage() {
 
     // The printed document: what the print style sheet shows instead of the page, as the
     // desktop program prints it: the heading, the case, the picture of the division, the table of
-    // the report's lines, the totals and the notes.
+    // the report's lines with their reasons, the totals, the notes, the working and the evidence.
     const printedOnFormat = new Intl.DateTimeFormat("ar-EG", { dateStyle: "full" });
     const printedAtFormat = new Intl.DateTimeFormat("ar-EG", { timeStyle: "short" });
 
@@ -375,6 +405,18 @@ function startPage() {
         parts.push(totalsTable(sheet));
         parts.push(element("ul", { class: "doc-notes" },
             ...sheet.notes.map((note) => element("li", {}, "* " + note))));
+        if (sheet.working.length > 0) {
+            parts.push(element("section", { class: "doc-working" },
+                element("h2", {}, sheet.workingTitle),
+                element("ol", {}, ...sheet.working.map((step) => element("li", {}, step)))));
+        }
+        // Each evidence once, after the names of the classes it is for.
+        if (sheet.evidence.length > 0) {
+            parts.push(element("section", { class: "doc-evidence" },
+                element("h2", {}, sheet.evidenceTitle),
+                ...sheet.evidence.map((quoted) => element("p", {},
+                    element("b", {}, quoted.heirs + ": "), quoted.text))));
+        }
         page.printout.replaceChildren(...parts);
     }
 
@@ -383,16 +425,19 @@ function startPage() {
         const numbers = (line) => [line.count, line.shares, line.percentage + "%", line.amount,
             line.amountPerPerson];
         // A line without numbers fills the verdict cell alone; its sentence names the heir. The
-        // public treasury is no class of persons: its row has no count and no amount for each
-        // person.
+        // reason follows the verdict; where the line speaks for more than one class, each class's
+        // reason after its name. The public treasury is no class of persons: its row has no count
+        // and no amount for each person.
         const rows = sheet.lines.map((line) => {
             const [count, shares, percentage, amount, perPerson] =
                 line.withNumbers ? numbers(line) : ["", "", "", "", ""];
             const persons = !line.treasury;
+            const reasons = line.reasons.map((why) => element("span", { class: "doc-reason" },
+                (line.reasons.length > 1 ? why.heir + ": " : "") + why.text));
             return element("tr", {},
                 element("td", {}, line.withNumbers ? line.heir : ""),
                 element("td", { class: "number" }, persons ? count : ""),
-                element("td", {}, line.verdict),
+                element("td", {}, line.verdict, ...reasons),
                 ...[shares, percentage, amount, persons ? perPerson : ""].map((text) =>
                     element("td", { class: "number" }, text)));
         });

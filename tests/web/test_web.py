@@ -140,6 +140,17 @@ def report_command(words):
     return run.stdout.rstrip("\n")
 
 
+def report_why(words, school="hanafi"):
+    """For the case of `words` under `school`: the reasons of nasibar-report --json, by class,
+    and the steps of the working that nasibar-report --why prints."""
+    options = ["--school", school, *shlex.split(words)]
+    reasons = json.loads(report_command(options))["reasons"]
+    run = run_report(["--why", *options])
+    assert run.returncode == 0, run.stderr
+    steps = run.stdout.split("\nworking:\n", 1)[1].splitlines()
+    return reasons, [step.removeprefix("  ") for step in steps]
+
+
 class PageTest(unittest.TestCase):
     """A browser on a new empty profile for the tests of one class, and the site served."""
 
@@ -210,6 +221,10 @@ class PageTest(unittest.TestCase):
 
     def results_school(self):
         return self.find('[data-view="results"] .school').text
+
+    def working_steps(self):
+        return [li.text for li in self.driver.find_elements(By.CSS_SELECTOR,
+                                                            '[data-box="steps"] li')]
 
 
 class SameAnswersTest(PageTest):
@@ -363,7 +378,7 @@ class FormTest(PageTest):
             # No notice: the return's note stays, as on the desktop.
             ("1000", "Wife=1", "4", "", [("1", "25", "250"), ("3", "75", "750")], RADD_NOTE),
             ("600", "Husband FullSister=2", "6", " وعالت إلى  7",
-             [("3", "42.857", "257.142"), ("4", "57.142", "342.852")], NOTES[2]),
+             [("3", "42.857", "257.143"), ("4", "57.142", "342.857")], NOTES[2]),
         ]
         shown = {}
         for estate, words, base, notice, numbers, note in cases:
@@ -420,6 +435,101 @@ class FormTest(PageTest):
         self.find('[data-heir="Wife"]').click()
         self.assertFalse(self.find('[data-heir="Husband"]').is_selected())
         self.assertTrue(self.find('[data-heir="Wife"]').is_selected())
+
+
+class WhyTest(PageTest):
+    """Under the report, the reason of every class and the working, from the printed document's
+    data: the same as nasibar-report's, the evidence and the working on request."""
+
+    def shown_reasons(self):
+        """Each reason under the report: its class's name, the reason, the evidence (None where
+        the item has none to open), and whether that evidence is in sight."""
+        return self.script("""
+            return [...document.querySelectorAll('[data-box="reasons"] > li')].map((li) => {
+                const evidence = li.querySelector('.evidence');
+                return [li.dataset.reason, li.querySelector('.reason').textContent,
+                        evidence && evidence.textContent, !!evidence && evidence.checkVisibility()];
+            });""")
+
+    def test_every_class_has_its_reason_and_its_evidence_on_request(self):
+        cases = [
+            ("1000", "Father Son=1 FullBrother=2", "hanafi",
+             {"FullBrother": "محجوبون بالابن وبالأب"}),
+            ("1200", "Husband Mother Grandfather FullSister=1", "maliki",
+             {"Grandfather": "(الأكدرية)", "FullSister": "— المذهب المالكي"}),
+            ("1000", "Wife=1", "hanafi", {"Wife": "ولا يُرد على الزوجة"}),
+        ]
+        self.open()
+        for estate, words, school, pinned in cases:
+            self.calculate_case(estate, words, school)
+            reasons, _ = report_why("--estate %s %s" % (estate, words), school)
+            shown = self.shown_reasons()
+            by_class = {name: (text, evidence) for name, text, evidence, _ in shown}
+            # Every class present, and only the public treasury's rest besides.
+            self.assertEqual(set(by_class) - {"Treasury"}, set(reasons), words)
+            for kind, reason in reasons.items():
+                text, evidence = by_class[kind]
+                self.assertEqual(text, reason["text"], (words, kind))
+                self.assertEqual(evidence, "الدليل: " + reason["evidence"]
+                                 if reason["evidence"] else None, (words, kind))
+            for kind, piece in pinned.items():
+                self.assertIn(piece, by_class[kind][0], (words, kind))
+            # The evidence is out of sight until its reason is opened.
+            self.assertFalse(any(visible for *_, visible in shown), words)
+        self.assertTrue(by_class["Treasury"][0])
+        # The Father's reason, opened, shows the verse of the parents' shares.
+        self.calculate_case("1000", "Father Son=1 FullBrother=2")
+        self.find('[data-reason="Father"] summary').click()
+        father = [row for row in self.shown_reasons() if row[0] == "Father"][0]
+        self.assertTrue(father[3])
+        self.assertIn("[النساء: 11]", father[2])
+        # The object of a case carries the reasons as nasibar-report's does.
+        self.assertEqual(self.script("return Nasibar.calculate('--estate 1000 Father Son=1 "
+                                     "FullBrother=2').reasons.FullBrother.excludedBy;"),
+                         ["Son", "Father"])
+
+    def test_the_working_step_by_step(self):
+        """Three daughters and the father: base 6, corrected by 3 to 18, 4 shares each; the mother,
+        a wife, four sons and a daughter: 216. The working opens on request and stays open for
+        the next case."""
+        self.open()
+        self.calculate_case("1000", "Father Daughter=3")
+        self.assertFalse(self.find('[data-box="steps"]').is_displayed())
+        self.find('[data-box="working"] summary').click()
+        steps = self.working_steps()
+        self.assertEqual(steps, report_why("--estate 1000 Father Daughter=3")[1])
+        self.assertIn("التصحيح: 6 × 3 = 18، ليكون لكل وارث عدد صحيح من السهام", steps)
+        self.assertIn("لكل واحدة من البنات 4 من 18 = 222.222 دينار", steps)
+        words = "Wife=1 Mother Son=4 Daughter=1"
+        self.calculate_case("1000", words)
+        self.assertTrue(self.find('[data-box="steps"]').is_displayed())
+        steps = self.working_steps()
+        self.assertEqual(steps, report_why("--estate 1000 " + words)[1])
+        self.assertIn("لكل واحد من الأبناء 34 من 216 = 157.407 دينار", steps)
+
+    def test_the_keyboard_opens_the_evidence_and_the_working(self):
+        """From the results' heading, Tab reaches each reason that has evidence, then the working,
+        then print and back; Enter and Space open them."""
+        self.open()
+        self.calculate_case("1000", "Father Son=1 FullBrother=2")
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
+                         "results-heading")
+        visited = []
+        for _ in range(10):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            visited.append(self.script("""
+                const c = document.activeElement, item = c.closest('[data-reason]');
+                return item ? item.dataset.reason
+                            : c.closest('[data-box="working"]') ? 'working' : c.dataset.action;"""))
+            if visited[-1] == "back":
+                break
+        self.assertEqual(visited, ["Father", "Son", "working", "print", "back"])
+        self.find('[data-reason="Son"] summary').send_keys(Keys.ENTER)
+        self.find('[data-box="working"] summary').send_keys(Keys.SPACE)
+        self.assertTrue(self.find('[data-reason="Son"] .evidence').is_displayed())
+        self.assertIn("ألحقوا الفرائض بأهلها", self.find('[data-reason="Son"] .evidence').text)
+        self.assertTrue(self.find('[data-box="steps"]').is_displayed())
+        self.assertEqual(self.find('[data-box="working"] summary').accessible_name, "طريقة الحل")
 
 
 class SchoolTest(PageTest):
@@ -509,13 +619,17 @@ class PrintTest(PageTest):
                     for row in printout.find_elements(By.CSS_SELECTOR, ".doc-results tr")]
             self.assertEqual(rows[0], ["الوارث", "العدد", "الحكم", "السهام", "النسبة",
                                        "المقدار (دينار)", "نصيب الفرد (دينار)"])
-            # Each row holds the pieces of its report line, the amount per person its share.
+            # Each row holds the pieces of its report line, the amount per person its share, and
+            # under the verdict the reason of its class.
             lines = typical_lines()
+            reasons, steps = report_why(TYPICAL)
             self.assertEqual([row[:2] for row in rows[1:]], [["زوج", "1"], ["أخت شقيقة", "2"]])
             amounts = []
-            for row, line in zip(rows[1:], lines):
-                verdict, shares, percentage, amount, per_person = row[2:]
+            for row, line, kind in zip(rows[1:], lines, ["Husband", "FullSister"]):
+                verdict_and_reason, shares, percentage, amount, per_person = row[2:]
+                verdict, reason = verdict_and_reason.split("\n")
                 self.assertTrue(line.startswith(verdict), (row, line))
+                self.assertEqual(reason, reasons[kind]["text"])
                 for piece in ("( " + shares + ")", percentage + " بالمائة", amount + "دينار"):
                     self.assertIn(piece, line)
                 self.assertAlmostEqual(float(per_person), float(amount) / int(row[1]), places=3)
@@ -535,6 +649,14 @@ class PrintTest(PageTest):
             self.assertEqual(len(parts), 2)
             notes = [li.text for li in printout.find_elements(By.CSS_SELECTOR, ".doc-notes li")]
             self.assertEqual(notes, ["* " + note for note in NOTES])
+            # The working, then each evidence once after the classes it is for.
+            self.assertEqual([h2.text for h2 in printout.find_elements(By.CSS_SELECTOR, "h2")][-2:],
+                             ["طريقة الحل", "الدليل"])
+            self.assertEqual([li.text for li in printout.find_elements(
+                By.CSS_SELECTOR, ".doc-working li")], steps)
+            self.assertEqual([p.text.split(": ", 1)[1] for p in printout.find_elements(
+                By.CSS_SELECTOR, ".doc-evidence p")],
+                [reasons[kind]["evidence"] for kind in ("Husband", "FullSister")])
         finally:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
@@ -561,6 +683,9 @@ class PrintTest(PageTest):
                          for row in printout.find_elements(By.CSS_SELECTOR, ".doc-results tbody tr")]
                 self.assertEqual([[row[0], row[1], row[5], row[6]] for row in table], rows,
                                  words)
+                # The treasury's row too carries why the rest goes there.
+                for row in printout.find_elements(By.CSS_SELECTOR, ".doc-results tbody tr"):
+                    self.assertNotEqual(row.find_element(By.CSS_SELECTOR, ".doc-reason").text, "")
                 totals = [[cell.text for cell in row.find_elements(By.CSS_SELECTOR, "th, td")]
                           for row in printout.find_elements(By.CSS_SELECTOR, ".doc-totals tr")]
                 self.assertEqual(totals, [["أصل المسألة", base],
@@ -748,6 +873,8 @@ class AccessibilityTest(PageTest):
         self.find('[data-action="calculate"]').click()
         browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
         self.assertEqual(self.serious_violations(), [], "the results view")
+        self.script("document.querySelectorAll('details').forEach((d) => { d.open = true; });")
+        self.assertEqual(self.serious_violations(), [], "the evidence and the working opened")
 
     def test_every_control_is_labelled(self):
         self.open()
@@ -796,9 +923,10 @@ class AccessibilityTest(PageTest):
 
 
 class ScreenshotsTest(unittest.TestCase):
-    """The entry view and the results view at a phone's width and at a desktop's, into
-    NASIBAR_WEB_SCREENSHOTS (build/web-screenshots unless told; docs/screenshots/web for the
-    README). At both widths nothing runs past the window's edge."""
+    """The entry view and the results view at a phone's width and at a desktop's, the second
+    also with its reasons, their evidence and the working opened, into NASIBAR_WEB_SCREENSHOTS
+    (build/web-screenshots unless told; docs/screenshots/web for the README). At both widths
+    nothing runs past the window's edge."""
 
     def shots(self, width, height):
         os.makedirs(SCREENSHOTS, exist_ok=True)
@@ -838,6 +966,19 @@ class ScreenshotsTest(unittest.TestCase):
             driver.execute_script("document.activeElement.blur()")
             browser.save_full_page(driver,
                                    os.path.join(SCREENSHOTS, "results-maliki-case-%d.png" % width))
+            # Its long reasons, their evidence and the working opened: nothing runs past the
+            # window's edge, and no box's text runs past its box.
+            outside = driver.execute_script("""
+                document.querySelectorAll('details').forEach((d) => { d.open = true; });
+                const view = document.documentElement.clientWidth;
+                return [...document.querySelectorAll('.why *')].filter((e) => {
+                    const r = e.getBoundingClientRect();
+                    return r.left < 0 || r.right > view || e.scrollWidth > e.clientWidth + 1;
+                }).map((e) => e.tagName + '.' + e.className);""")
+            self.assertEqual(outside, [], "the reasons and the working at %d" % width)
+            self.assertTrue(driver.execute_script("return " + fits), "opened at %d" % width)
+            browser.save_full_page(
+                driver, os.path.join(SCREENSHOTS, "results-why-maliki-case-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-action="back"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("x")
             browser.wait_until(driver, "document.querySelector('[data-box=\"message\"]')"

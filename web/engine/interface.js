@@ -15,7 +15,9 @@
 // nasibar-report's message as the error. The objects hold the keys of nasibar-report --json:
 // message, report, base, awl (true when the problem increased), awlLabelsVisible, notice (the
 // text of the awl's box: the notice of the awl or of the return), school, shares (each present
-// class's exact part of the estate, "p/q"), treasury and radd (true when the surplus returned).
+// class's exact part of the estate, "p/q"), treasury, radd (true when the surplus returned),
+// reasons (each present class's reason: text, excludedBy, loweredBy, school, evidence) and
+// working (base, total, corrected, perPerson, perPersonShares).
 // For the page itself: the heir catalogue, the schools, the filters' messages and the entry
 // session (Nasibar.catalogue(), Nasibar.schools(), Nasibar.filterMessages(), Nasibar.notes(),
 // Nasibar.entrySession()).
@@ -102,7 +104,8 @@
         }
 
         // The printed document of `input`'s case, calculated afresh as the desktop program
-        // prints it: the members of its PrintedCase.
+        // prints it: the members of its PrintedCase, each line with its reasons, the working's
+        // steps and the evidence.
         printedCase(input, separator) {
             return JSON.parse(loaded().printedCaseJson(...entryWords(input),
                 separatorOf({ decimalSeparator: separator })));

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "calculation/calculation.h"
 #include "calculation/printed_case.h"
@@ -103,9 +104,26 @@ CaseInput entryInput(const std::string& present, const std::string& counts,
     return input;
 }
 
+// The reasons of a line: the class each is for by nasibar-report's name ("Treasury" for the
+// public treasury's rest), its name as the reason gives it, the reason, the evidence and whether
+// the school decided it.
+array reasonsJson(const std::vector<PrintedReason>& reasons) {
+    array out;
+    for (const PrintedReason& reason : reasons) {
+        out.push_back(object{{"name", reason.kind ? catalogueRow(*reason.kind).name : "Treasury"},
+                             {"heir", reason.heir},
+                             {"text", reason.text},
+                             {"evidence", reason.evidence},
+                             {"school", reason.school}});
+    }
+    return out;
+}
+
 // The printed document of the entry view's case (a calculation on a fresh record, as the desktop
 // program prints it), as one JSON object with the members of PrintedCase under their names; each
-// line and each part of the picture also says whether it is the public treasury's.
+// line and each part of the picture also says whether it is the public treasury's. The results
+// view shows the reasons and the working from it too, as the desktop's window of the reasons
+// shows them from the document of its case.
 std::string printedCaseJson(const std::string& present, const std::string& counts,
                             const std::string& estate, const std::string& school,
                             const std::string& separator) {
@@ -165,7 +183,8 @@ std::string printedCaseJson(const std::string& present, const std::string& count
                                {"shares", line.shares},
                                {"percentage", line.percentage},
                                {"amount", line.amount},
-                               {"amountPerPerson", line.amountPerPerson}});
+                               {"amountPerPerson", line.amountPerPerson},
+                               {"reasons", reasonsJson(line.reasons)}});
     }
     document["lines"] = std::move(lines);
     document["baseLabel"] = printed.baseLabel;
@@ -174,6 +193,15 @@ std::string printedCaseJson(const std::string& present, const std::string& count
     document["amountsSumLabel"] = printed.amountsSumLabel;
     document["amountsSum"] = printed.amountsSum;
     document["notes"] = boost::json::value_from(printed.notes);
+    document["workingTitle"] = printed.workingTitle;
+    document["working"] = boost::json::value_from(printed.working);
+    document["evidenceTitle"] = printed.evidenceTitle;
+    document["evidenceLabel"] = printed.evidenceLabel;
+    array evidence;
+    for (const PrintedEvidence& quoted : printed.evidence) {
+        evidence.push_back(object{{"heirs", quoted.heirs}, {"text", quoted.text}});
+    }
+    document["evidence"] = std::move(evidence);
     return boost::json::serialize(document);
 }
 
