@@ -81,7 +81,14 @@ function startPage() {
     // The keystroke filters: the digits' boxes take 0 to 9, the wives' box 1 to 4; any other
     // typed character is discarded with the filter's message. A row of characters typed at once
     // (an input method's) is filtered character by character.
-    function passes(filter, character) {
+    // The Arabic-Indic (٠ to ٩) and the Eastern (۰ to ۹) digits are the digits they are.
+    function western(text) {
+        return text.replace(/[\u0660-\u0669]/g, (d) => String(d.charCodeAt(0) - 0x0660))
+            .replace(/[\u06F0-\u06F9]/g, (d) => String(d.charCodeAt(0) - 0x06F0));
+    }
+
+    function passes(filter, typed) {
+        const character = western(typed);
         if (filter === "wives") {
             return character >= "1" && character <= "4";
         }
@@ -129,7 +136,7 @@ function startPage() {
             };
         });
         box.addEventListener("input", () => {
-            if (box.value !== "" && box.value < "1") {
+            if (box.value !== "" && western(box.value) < "1") {
                 box.value = kept.text;
                 box.setSelectionRange(kept.start, kept.end, kept.direction);
                 showMessage(messages.digits);

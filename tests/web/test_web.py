@@ -365,6 +365,19 @@ class FormTest(PageTest):
         self.assertTrue(self.find('[data-note="awl"]').is_displayed())
         self.assertEqual(self.script("return window.alertsShown;"), [])
 
+    def test_arabic_digits_are_the_digits_they_are(self):
+        """The Arabic-Indic and the Eastern digits typed into the estate and a count pass the
+        filters without a message, and the case is the one of the Western digits."""
+        self.open()
+        self.find('[data-box="estate"]').send_keys("٦٠٠")
+        self.find('[data-heir="Husband"]').click()
+        self.find('[data-heir="FullSister"]').click()
+        self.find('[data-count="FullSister"]').send_keys("۲")
+        self.assertFalse(self.find('[data-box="message"]').text)
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        self.assertEqual(self.report_lines(), typical_lines())
+
     def test_the_return_and_the_treasury_through_the_form(self):
         """The notice of the return in the awl's place with the return's note, the rest of a
         spouse alone on a line of its own; then an awl's notice takes the place back. Each line:
