@@ -52,7 +52,7 @@ const std::array resultsControls{
                0x00C0FFC0},
     ControlRow{"Label3", K::Label, "أصل المسألة", 7680, 1440, 975, 375, msSansSerif975, paleCyan},
     ControlRow{"text1", K::ReadOnlyTextBox, "", 4320, 1440, 2535, 375, {"MS Serif", 8.25}},
-    ControlRow{"Text3", K::TextBox, " ", 4320, 1440, awlBoxWidth, 375},
+    ControlRow{"Text3", K::ReadOnlyTextBox, " ", 4320, 1440, awlBoxWidth, 375},
     ControlRow{"Label4", K::Label, "الوارث ونسبته وعدد سهامه", 6720, 2280, 1935, 375,
                msSansSerif975, paleCyan},
     ControlRow{"text2", K::ReportBox, "", 1200, 2880, 7575, 2175},

@@ -281,6 +281,16 @@ class ResultsTest : public QObject {
         QVERIFY(started.messages.messages.empty());
     }
 
+    // The boxes of the results are read, not typed into: the base box, the awl box and the
+    // report.
+    void boxesAreReadOnly() {
+        StartedProgram started;
+        ResultsWindow& results = started.program.resultsWindow();
+        QVERIFY(results.control<QLineEdit>("text1")->isReadOnly());
+        QVERIFY(results.control<QLineEdit>("Text3")->isReadOnly());
+        QVERIFY(results.control<QPlainTextEdit>("text2")->isReadOnly());
+    }
+
     // «نسخ النتائج» and Ctrl+Shift+C put the case and its division on the clipboard as plain
     // text: the school, the estate, the heirs, each line with its numbers, the base and the
     // notice, and the sum of the amounts.

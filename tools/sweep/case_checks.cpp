@@ -6,6 +6,8 @@
 
 #include "core/checks.h"
 #include "core/fraction.h"
+#include "core/working.h"
+#include "report/reasons.h"
 #include "report/report.h"
 #include "tools/sweep/school_table.h"
 
@@ -303,6 +305,8 @@ bool CaseChecker::checkSchool(School school) {
         checkStaged();
     }
     checkPositions();
+    checkReasons();
+    checkWorking();
     if (school == School::Hanafi) {
         hanafi_ = calculation_.division;
     } else if (hanafi_) {
@@ -728,6 +732,48 @@ void CaseChecker::checkStaged() {
 void CaseChecker::checkPositions() {
     if (const auto wrong = positionFault(school_, input_, calculation_.division, rows_)) {
         fail(Assertion::SchoolPositions, [&] { return *wrong; });
+    }
+}
+
+void CaseChecker::checkReasons() {
+    const Reasons reasons =
+        composeReasons(calculation_.state, calculation_.input, calculation_.division);
+    if (const auto wrong = reasonMissing(input_, reasons)) {
+        fail(Assertion::EveryClassHasAReason, [&] { return *wrong; });
+    }
+    if (const auto wrong = excludersAmiss(input_, calculation_.state, reasons)) {
+        fail(Assertion::ExcludersPresent, [&] { return *wrong; });
+    }
+    if (const auto wrong = lowerersAmiss(input_, reasons)) {
+        fail(Assertion::LowerersPresent, [&] { return *wrong; });
+    }
+    // The sub-cases are cases of the space: they run as the case did.
+    try {
+        if (const auto wrong = excludersFallShort(number_, school_, reasons, subCases_)) {
+            fail(Assertion::ExcludersExclude, [&] { return *wrong; });
+        }
+        if (const auto wrong =
+                loweringUndone(number_, school_, calculation_.division, reasons, subCases_)) {
+            fail(Assertion::LowerersLower, [&] { return *wrong; });
+        }
+    } catch (const std::exception& e) {
+        fail(Assertion::Runs, [&] { return std::string("a sub-case throws: ") + e.what(); });
+    }
+}
+
+void CaseChecker::checkWorking() {
+    Working working;
+    try {
+        working = workOut(calculation_.input, calculation_.division);
+    } catch (const std::exception& e) {
+        fail(Assertion::Runs, [&] { return std::string("the working throws: ") + e.what(); });
+        return;
+    }
+    if (const auto wrong = correctionAmiss(input_, calculation_.division, working)) {
+        fail(Assertion::CorrectedTotal, [&] { return *wrong; });
+    }
+    if (const auto wrong = sharesAmiss(input_, calculation_.division, working)) {
+        fail(Assertion::WholeShares, [&] { return *wrong; });
     }
 }
 

@@ -1,7 +1,8 @@
 // What must hold for every case whatever the rules decide, checked on one case at a time under each
 // school asked for: the calculation as the calculate command runs it on a freshly started program,
 // its exact division, its report read back line by line, a second run of the same case stage by
-// stage, and the division compared with the Hanafi school's for the same heirs.
+// stage, the division compared with the Hanafi school's for the same heirs, and the reasons of the
+// lines and the working of the division, the reasons proved on sub-cases of the case.
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@
 #include "report/number_format.h"
 #include "report/results_record.h"
 #include "tools/sweep/case_space.h"
+#include "tools/sweep/reason_proof.h"
 #include "tools/sweep/report_lines.h"
 #include "tools/sweep/school_table.h"
 
@@ -47,8 +49,15 @@ enum class Assertion : std::size_t {
     StagedRun,
     SchoolPositions,
     SchoolDifferences,
+    EveryClassHasAReason,
+    ExcludersPresent,
+    ExcludersExclude,
+    LowerersPresent,
+    LowerersLower,
+    CorrectedTotal,
+    WholeShares,
 };
-inline constexpr std::size_t assertionCount = 23;
+inline constexpr std::size_t assertionCount = 30;
 
 inline constexpr std::array<std::string_view, assertionCount> assertionNames{
     "nothing throws; the checks let every case through but the one with nothing chosen",
@@ -80,6 +89,17 @@ inline constexpr std::array<std::string_view, assertionCount> assertionNames{
     "the calculation run stage by stage gives the same record, division and boxes",
     "each school takes its own position where the case's heirs call for it",
     "every school's parts are the Hanafi ones but where the schools' table says they differ",
+    "every present class has a reason with a text, and no absent class one",
+    "every excluder a reason names is present and other than the class, and some are named "
+    "exactly when the class is excluded",
+    "the class is excluded when only the excluders its reason names and the class are present",
+    "every heir a reason names as lowering the share is present and other than the class",
+    "the class's part is never smaller once the heirs its reason names as lowering it are all "
+    "taken away, and the heirs they exclude with them",
+    "the corrected total is a whole multiple of the total the notice announces and of the one the "
+    "shares count against, the smallest in which every person's shares are whole",
+    "every person's shares are whole, the person's part of the corrected total, and with the "
+    "treasury's add up to it",
 };
 
 // The first failing case of an assertion: the one with the fewest heirs, and of those the one
@@ -150,6 +170,8 @@ class CaseChecker {
     void checkStaged();
     void checkPositions();
     void compareWithHanafi();
+    void checkReasons();
+    void checkWorking();
 
     const SchoolChoice schools_;
     const bool compareReports_;
@@ -162,6 +184,7 @@ class CaseChecker {
     ReportLines lines_;
     std::optional<Division> hanafi_;  // the Hanafi division of the case, once calculated
     TableRows rows_;                  // the rows of the schools' table that the case calls for
+    SubCases subCases_;               // the sub-cases that the reasons are checked on
     PerHeir<Fraction> first_{};       // the shares first counted, of the school's calculation
     Fraction counted_{0};             // and their sum
 

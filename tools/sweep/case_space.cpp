@@ -9,6 +9,29 @@ int heirCount(CaseNumber n) {
     return std::popcount(classSet(n)) + (spouse(n) == Spouse::None ? 0 : 1);
 }
 
+CaseNumber onlyHeirs(CaseNumber n, HeirSet kinds) {
+    std::uint32_t classes = 0;
+    for (int i = 0; i < checkBoxClasses; ++i) {
+        if (kinds.contains(static_cast<HeirKind>(i))) {
+            classes |= 1u << i;
+        }
+    }
+    const Spouse s = spouse(n);
+    const bool keepsSpouse =
+        s == Spouse::Husband ? kinds.contains(HeirKind::Husband) : kinds.contains(HeirKind::Wife);
+    return caseNumber(classSet(n) & classes, keepsSpouse ? s : Spouse::None, countsAreTwo(n));
+}
+
+CaseNumber withoutHeirs(CaseNumber n, HeirSet kinds) {
+    HeirSet kept;
+    for (const HeirKind kind : allHeirKinds) {
+        if (!kinds.contains(kind)) {
+            kept.add(kind);
+        }
+    }
+    return onlyHeirs(n, kept);
+}
+
 CaseInput caseInput(CaseNumber n, School school) {
     CaseInput input;
     input.estate = "1000";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/case_state.h"
+#include "core/heir_set.h"
 
 namespace nasibar::sweep {
 
@@ -21,6 +22,10 @@ enum class Spouse : std::uint32_t { None, Husband, OneWife, TwoWives };
 using CaseNumber = std::uint32_t;
 inline constexpr CaseNumber caseCount = classSets * 4 * 2;
 
+constexpr CaseNumber caseNumber(std::uint32_t classes, Spouse spouse, bool countsTwo) {
+    return (classes & (classSets - 1)) | (static_cast<std::uint32_t>(spouse) << checkBoxClasses) |
+           (countsTwo ? 1u << (checkBoxClasses + 2) : 0u);
+}
 constexpr std::uint32_t classSet(CaseNumber n) {
     return n & (classSets - 1);
 }
@@ -30,6 +35,13 @@ constexpr Spouse spouse(CaseNumber n) {
 constexpr bool countsAreTwo(CaseNumber n) {
     return ((n >> (checkBoxClasses + 2)) & 1u) != 0;
 }
+
+// The case of the space with only those heirs of case `n` that are in `kinds`, their counts as in
+// `n`: a sub-case, itself a case of the space.
+CaseNumber onlyHeirs(CaseNumber n, HeirSet kinds);
+
+// The case of the space with the heirs of case `n` but those in `kinds`, the counts as in `n`.
+CaseNumber withoutHeirs(CaseNumber n, HeirSet kinds);
 
 // How many classes are present: the ticked check boxes and the spouse.
 int heirCount(CaseNumber n);

@@ -1,6 +1,7 @@
 // nasibar-sweep: every case the entry window can produce with the counts "1" and "2", under each of
 // the four schools, through the whole calculation and report, each checked for what must hold
-// whatever the rules decide, and each school's division compared with the Hanafi one.
+// whatever the rules decide, each school's division compared with the Hanafi one, and each line's
+// reason and the working of the division proved on the case and its sub-cases.
 //
 //   nasibar-sweep [--school NAME] [--threads N] [--every K] [--compare-reports]
 //
