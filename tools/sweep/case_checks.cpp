@@ -591,20 +591,55 @@ void CaseChecker::checkReport() {
         });
     }
 
-    // The amounts: each is estate × c / 100000 for the cut per-hundred-thousand c of its part, and
-    // the c add up to at most 100000, at least 100000 - (lines - 1). Each amount is a product and
-    // a quotient in doubles, the sum lines - 1 additions: together they err by less than
-    // (lines + 2) units in the last place of the estate (2^-53 each), doubled for safety.
-    const double estate = estateValue(input_.estate);
-    double amounts = 0.0;
+    // The amounts, exact to the fils: each line's within one fils of its exact part (the floor, or
+    // the floor and one of the fils left over), their sum the estate's fils where the lines carry
+    // the whole estate, and each person's within one fils of the line's amount over its persons.
+    const Fils estate = estateFils(input_.estate);
+    Fils amounts = 0;
+    Fraction carriedByLines{0};
     for (const ComposedLine& line : composed.lines) {
-        amounts += line.amountValue.value_or(0.0);
+        if (!line.withNumbers) {
+            continue;
+        }
+        if (!line.fils) {
+            fail(Assertion::Amounts,
+                 [] { return std::string("a line with numbers has no amount"); });
+            return;
+        }
+        amounts += *line.fils;
+        carriedByLines += line.part;
+        const Fils exact = estate * Fils(line.part.numerator());
+        const Fils denominator(line.part.denominator());
+        const Fils scaled = *line.fils * denominator;
+        if (scaled + denominator <= exact || scaled >= exact + denominator) {
+            fail(Assertion::Amounts, [&] {
+                return "the amount " + line.amount + " is a fils or more from its exact part " +
+                       fractionText(line.part);
+            });
+        }
+        if (line.kind) {
+            int persons = 0;
+            for (const HeirKind kind : allHeirKinds) {
+                if (input_.isPresent(kind) &&
+                    (kind == *line.kind ||
+                     lineThatSpeaksFor(calculation_.state, input_, kind) == line.kind)) {
+                    persons += input_.persons(kind);
+                }
+            }
+            const Fils each = perPersonFils(*line.fils, persons);
+            const Fils back = each * persons;
+            if (back + persons <= *line.fils || back >= *line.fils + persons) {
+                fail(Assertion::Amounts, [&] {
+                    return "each person's " + filsText(each, format_) + " is a fils or more from " +
+                           line.amount + " over " + std::to_string(persons);
+                });
+            }
+        }
     }
-    const double rounding = estate * (lines + 2) * std::ldexp(1.0, -52);
-    const double lowest = estate * (100000.0 - (lines - 1)) / 100000.0;
-    if (amounts > estate + rounding || amounts < lowest - rounding) {
+    if (carriedByLines == 1 && amounts != estate) {
         fail(Assertion::Amounts, [&] {
-            return "the amounts add up to " + text(amounts) + " of an estate of " + text(estate);
+            return "the amounts add up to " + filsText(amounts, format_) + " of an estate of " +
+                   input_.estate;
         });
     }
 }

@@ -78,7 +78,8 @@ inline constexpr std::array<std::string_view, assertionCount> assertionNames{
     "the percentages add up to 100 less at most the cut digits",
     "the shares add up to the total counted against, less at most the cut digits; whole where a "
     "notice or a correction shows",
-    "the amounts add up to the estate, less at most the cut digits",
+    "the amounts add up to the estate exactly where the lines carry it all; each line's within one "
+    "fils of its exact part, each person's within one fils of the line's over its persons",
     "the notice box holds the division's notice and total, and the correction, with its labels, "
     "or nothing",
     "the awl exactly when the shares first counted exceed the whole, every share then scaled in "
