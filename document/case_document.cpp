@@ -190,10 +190,18 @@ class Writer {
     bool first_ = true;
 };
 
+// The date and time in Arabic words, with the same digits as the document's figures (the Arabic
+// locale writes Arabic-Indic digits).
 QString printedOn(const QDateTime& at) {
     const QLocale arabic(QLocale::Arabic);
-    return arabic.toString(at.date(), QLocale::LongFormat) + QStringLiteral("، ") +
-           arabic.toString(at.time(), QLocale::ShortFormat);
+    QString text = arabic.toString(at.date(), QLocale::LongFormat) + QStringLiteral("، ") +
+                   arabic.toString(at.time(), QLocale::ShortFormat);
+    for (QChar& character : text) {
+        if (character.unicode() >= 0x0660 && character.unicode() <= 0x0669) {
+            character = QChar(u'0' + (character.unicode() - 0x0660));
+        }
+    }
+    return text;
 }
 
 void writeHeading(Writer& out, const PrintedCase& printed, const QDateTime& printedAt) {

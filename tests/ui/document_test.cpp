@@ -343,11 +343,15 @@ class DocumentTest : public QObject {
         for (const QString& expected :
              {comparable(printed.programName), comparable(printed.subtitle),
               comparable(arabic.monthName(printedAt.date().month())),
-              comparable(arabic.toString(printedAt.date(), QStringLiteral("yyyy"))),
+              // The year in the figures' digits, as every number of the document.
+              comparable(QString::number(printedAt.date().year())),
               comparable(printed.estate + " " + printed.unit),
               comparable(printed.schoolLabel + " " + printed.school)}) {
             QVERIFY2(text.contains(expected), qPrintable(expected + " not in " + text));
         }
+        // One kind of digit throughout: the date's are the figures'.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{0669}]"))),
+                 qPrintable(text));
         for (const std::string& note : printed.notes) {
             QVERIFY2(text.contains(comparable(note)), note.c_str());
         }
