@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   true}));
 
-// The working of the two examples and of an awl corrected: the total, the multiplier and
+// The working of two textbook examples and of an awl corrected: the total, the multiplier and
 // each person's shares.
 struct WorkingRow {
     std::string name;
