@@ -1,6 +1,7 @@
 #include "calculation/printed_case.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "calculation/calculation.h"
@@ -17,6 +18,44 @@ namespace {
 using enum HeirKind;
 
 constexpr std::string_view treasuryName = "بيت مال المسلمين";
+
+// The classes of more than one person, as two and as several; one person is named by the
+// caption.
+struct GroupNames {
+    HeirKind kind;
+    std::string_view two, several;
+};
+
+constexpr std::array<GroupNames, 15> groupNames{{
+    {Daughter, "بنتان", "البنات"},
+    {SonsDaughter, "بنتا الابن", "بنات الابن"},
+    {FullSister, "أختان شقيقتان", "الأخوات الشقيقات"},
+    {PaternalSister, "أختان لأب", "الأخوات لأب"},
+    {MaternalSister, "أختان لأم", "الأخوات لأم"},
+    {Son, "ابنان", "الأبناء"},
+    {SonsSon, "ابنا الابن", "أبناء الابن"},
+    {PaternalBrother, "أخوان لأب", "الإخوة لأب"},
+    {FullBrother, "أخوان شقيقان", "الإخوة الأشقاء"},
+    {MaternalBrother, "أخوان لأم", "الإخوة لأم"},
+    {FullBrothersSon, "ابنا الأخ الشقيق", "أبناء الأخ الشقيق"},
+    {PaternalBrothersSon, "ابنا الأخ لأب", "أبناء الأخ لأب"},
+    {PaternalUncle, "عمّان", "الأعمام"},
+    {PaternalUnclesSon, "ابنا العم", "أبناء العم"},
+    {Wife, "زوجتان", "الزوجات"},
+}};
+
+static_assert(
+    [] {
+        for (const HeirCatalogueRow& row : heirCatalogue) {
+            const bool named = std::any_of(groupNames.begin(), groupNames.end(),
+                                           [&](const GroupNames& g) { return g.kind == row.kind; });
+            if (named != row.hasCountBox()) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "every class with a count box, and no other, has its names as a group");
 
 // A text without its leading and trailing blanks, and each run of blanks inside it made one.
 std::string tidied(std::string_view text) {
@@ -80,6 +119,18 @@ std::string printedCaption(HeirKind kind) {
     return tidied(catalogueRow(kind).caption);
 }
 
+std::string groupName(HeirKind kind, int persons) {
+    const auto names = std::find_if(groupNames.begin(), groupNames.end(),
+                                    [&](const GroupNames& g) { return g.kind == kind; });
+    if (persons <= 1 || names == groupNames.end()) {
+        return printedCaption(kind);
+    }
+    if (persons == 2) {
+        return std::string(names->two);
+    }
+    return std::string(names->several) + " (" + std::to_string(persons) + ")";
+}
+
 PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
     // The digits that Arabic keyboards type are the digits they are, as for the calculation.
     const CaseInput input = withWesternDigits(typed);
@@ -97,6 +148,21 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
 
     Fils amountsSum = 0;
     bool anyAmount = false;
+    // A line's amount, and the line's part of the picture under the names of its groups.
+    const auto withAmount = [&](PrintedLine& row, const Fils& fils, const std::string& amount,
+                                const std::string& percentage, int count) {
+        row.amount = amount;
+        row.amountValue = filsValue(fils);
+        row.amountPerPerson = filsText(perPersonFils(fils, count), format);
+        amountsSum += fils;
+        anyAmount = true;
+        std::string groups;
+        for (const HeirKind kind : row.classes) {
+            groups += (groups.empty() ? "" : " و") + groupName(kind, input.persons(kind));
+        }
+        printed.chart.push_back(
+            {row.kind ? groups : row.heir, amount, percentage, filsValue(fils)});
+    };
     for (const ReportLine& line : report.lines) {
         PrintedLine row{
             .kind = line.kind, .verdict = tidied(line.verdict), .withNumbers = line.withNumbers};
@@ -126,19 +192,18 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
             row.heir = std::string(treasuryName);
             row.reasons.push_back(treasuryReason(input));
         }
+        row.count = std::to_string(count);
         if (line.withNumbers) {
-            row.count = std::to_string(count);
             row.shares = line.shares;
             row.percentage = line.percentage;
-            row.amount = line.amount;
-            if (line.amountValue && line.fils) {
-                row.amountValue = *line.amountValue;
-                row.amountPerPerson = filsText(perPersonFils(*line.fils, count), format);
-                amountsSum += *line.fils;
-                anyAmount = true;
-                printed.chart.push_back(
-                    {row.heir, line.amount, line.percentage, *line.amountValue});
+            if (line.fils) {
+                withAmount(row, *line.fils, line.amount, line.percentage, count);
             }
+        } else if (line.kind && calculation.state.heir(*line.kind).soleHeir) {
+            // A sole heir's verdict has no numbers: the whole estate is the heir's.
+            const Fils estate = estateFils(input.estate);
+            row.percentage = "100";
+            withAmount(row, estate, filsText(estate, format), row.percentage, count);
         }
         // The case lists the ticked classes in the order of the table's rows.
         for (const HeirKind kind : row.classes) {
@@ -190,6 +255,8 @@ std::string resultsSummary(const PrintedCase& printed) {
             if (!line.amount.empty()) {
                 text += "، المقدار " + line.amount + " " + printed.unit;
             }
+        } else if (!line.amount.empty()) {
+            text += " — المقدار " + line.amount + " " + printed.unit;
         }
         text += "\n";
     }

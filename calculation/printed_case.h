@@ -59,11 +59,13 @@ struct PrintedLine {
     std::vector<HeirKind> classes{};
     std::string heir{};
     std::string verdict{};
-    bool withNumbers = false;  // a verdict line fills only its verdict (and its heir)
-    std::string count{};       // how many persons the line's portion is for
+    bool withNumbers = false;  // a verdict line has no shares (a sole heir still its amount)
+    std::string count{};       // how many persons the line's portion is for, on every line,
+                               // with numbers or not; "1" on the public treasury's
     std::string shares{};      // the numbers as the report writes them
-    std::string percentage{};
-    std::string amount{};           // empty where the line has no amount
+    std::string percentage{};  // also "100" for a sole heir
+    std::string amount{};      // empty where the line has no amount; the whole estate for a sole
+                               // heir
     std::string amountPerPerson{};  // the amount divided by the count, written likewise
     std::optional<double> amountValue{};
     // Why: the reason of the line's class, then those of the classes it speaks for, in the order
@@ -73,7 +75,7 @@ struct PrintedLine {
 
 // One part of the picture of the division: an heir whose line has an amount.
 struct ChartPart {
-    std::string heir;
+    std::string heir;        // the line's classes as groups: "أختان شقيقتان وأم"
     std::string amount;      // as the report writes it
     std::string percentage;  // as the report writes it
     double value = 0;
@@ -144,6 +146,10 @@ PrintedCase printedCase(const CaseInput& input, const NumberFormat& format);
 // The caption of a class as the document writes it: the entry window's caption without its
 // leading, trailing and doubled blanks.
 std::string printedCaption(HeirKind kind);
+
+// A class as the group its persons make: one person by the caption, two by the dual, more by the
+// plural with their number: «أخت شقيقة», «أختان شقيقتان», «الأخوات الشقيقات (3)».
+std::string groupName(HeirKind kind, int persons);
 
 // The case and its division as plain text, for the clipboard: the school, the estate, the heirs,
 // one line per report line (the heir, the verdict and its numbers), the base with the notice.

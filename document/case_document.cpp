@@ -258,7 +258,11 @@ void writeResults(Writer& out, const PrintedCase& printed) {
     const QTextCharFormat reason = Writer::font(textFont, 8, false, reasonGrey);
     int row = 1;
     for (const PrintedLine& line : printed.lines) {
-        // A line without numbers fills the verdict cell alone; its sentence names the heir.
+        // Every row names its heir and count, the rows of an excluded heir and of a sole heir
+        // too; the public treasury is no class of persons, and its row has no count. A verdict
+        // row has no shares; a sole heir's has the whole estate as its amount.
+        out.cell(*table, row, 0, qtext(line.heir), plain, right);
+        out.cell(*table, row, 1, line.kind ? qtext(line.count) : QString(), plain, centre);
         out.cell(*table, row, 2, qtext(line.verdict), plain, right);
         // The reason under the verdict; where the line speaks for more than one class, each
         // class's reason after its name.
@@ -267,18 +271,13 @@ void writeResults(Writer& out, const PrintedCase& printed) {
                 line.reasons.size() > 1 ? qtext(why.heir) + QStringLiteral(": ") : QString();
             out.cellParagraph(*table, row, 2, named + qtext(why.text), reason, right);
         }
-        if (line.withNumbers) {
-            // The public treasury is no class of persons: its row has no count and no amount for
-            // each person.
-            const bool persons = line.kind.has_value();
-            out.cell(*table, row, 0, qtext(line.heir), plain, right);
-            out.cell(*table, row, 1, persons ? qtext(line.count) : QString(), plain, centre);
-            out.cell(*table, row, 3, qtext(line.shares), plain, centre);
-            out.cell(*table, row, 4, qtext(line.percentage) + QChar(u'%'), plain, centre);
-            out.cell(*table, row, 5, qtext(line.amount), plain, centre);
-            out.cell(*table, row, 6, persons ? qtext(line.amountPerPerson) : QString(), plain,
-                     centre);
-        }
+        out.cell(*table, row, 3, qtext(line.shares), plain, centre);
+        out.cell(*table, row, 4,
+                 line.percentage.empty() ? QString() : qtext(line.percentage) + QChar(u'%'), plain,
+                 centre);
+        out.cell(*table, row, 5, qtext(line.amount), plain, centre);
+        out.cell(*table, row, 6, line.kind ? qtext(line.amountPerPerson) : QString(), plain,
+                 centre);
         ++row;
     }
 }

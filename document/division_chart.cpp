@@ -76,7 +76,12 @@ qreal DivisionChart::height() const {
     // The room above the bar holds the estate's mark; the key is under the bar. The metrics are
     // those of the page's resolution, whatever device asks.
     const qreal line = chartPoints / 72.0 * dotsPerInch_ * 1.5;
-    return line * 1.3 + millimetres(16) + millimetres(4) + keyRows() * line * 1.35;
+    return aboveBar() + millimetres(16) + millimetres(4) + keyRows() * line * 1.35;
+}
+
+qreal DivisionChart::aboveBar() const {
+    const qreal line = chartPoints / 72.0 * dotsPerInch_ * 1.5;
+    return line + millimetres(4);
 }
 
 QSizeF DivisionChart::intrinsicSize(QTextDocument*, int, const QTextFormat&) {
@@ -97,7 +102,7 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
     painter->setFont(font);
     const QFontMetricsF metrics(font);
     const qreal line = chartPoints / 72.0 * dotsPerInch_ * 1.5;
-    const qreal barTop = rect.top() + line * 1.3;
+    const qreal barTop = rect.top() + aboveBar();
     const qreal barHeight = millimetres(16);
     const qreal right = rect.right();
     const qreal width = rect.width();
@@ -145,17 +150,26 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
     painter->drawRect(
         QRectF(std::min(x, estateEnd), barTop, right - std::min(x, estateEnd), barHeight));
 
-    // The estate's end, marked above the bar; past it lie amounts beyond the estate.
-    QPen mark(Qt::black, millimetres(0.4), Qt::DashLine);
-    painter->setPen(mark);
-    painter->drawLine(QLineF(estateEnd, barTop - millimetres(1.5), estateEnd,
-                             barTop + barHeight + millimetres(1.5)));
+    // The estate measured above the bar, as a drawing gives a length: a thin line from the bar's
+    // right end to the estate's end, a tick down to the bar at each end, and the estate written
+    // over its middle. Solid and apart from the bar's outline, so that it reads as a measure and
+    // not as a fault of the bar's edge.
+    const QPen measure(QColor(0x40, 0x40, 0x40), millimetres(0.3), Qt::SolidLine, Qt::FlatCap);
+    painter->setPen(measure);
+    const qreal measureY = barTop - millimetres(2);
+    const qreal tickBottom = barTop - millimetres(0.6);
+    painter->drawLine(QLineF(estateEnd, measureY, right, measureY));
+    for (const qreal end : {estateEnd, right}) {
+        painter->drawLine(QLineF(end, measureY - millimetres(1), end, tickBottom));
+    }
     const QString estate = qtext(printed_.chartEstateLabel) + QStringLiteral(": ") +
                            qtext(printed_.estate) + QChar(u' ') + qtext(printed_.unit);
     const qreal estateWidth = metrics.horizontalAdvance(estate) + millimetres(1);
     const qreal labelLeft =
-        std::clamp(estateEnd - estateWidth / 2, rect.left(), rect.right() - estateWidth);
-    painter->drawText(QRectF(labelLeft, rect.top(), estateWidth, line), Qt::AlignCenter, estate);
+        std::clamp((estateEnd + right - estateWidth) / 2, rect.left(), rect.right() - estateWidth);
+    painter->setPen(Qt::black);
+    painter->drawText(QRectF(labelLeft, measureY - millimetres(1) - line, estateWidth, line),
+                      Qt::AlignCenter, estate);
 
     // The key: a swatch and the heir's amount and percentage, two to a row from the right.
     const qreal keyTop = barTop + barHeight + millimetres(4);

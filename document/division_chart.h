@@ -1,6 +1,6 @@
 // The picture of the division on the printed document: the estate as one bar from right to left,
 // one coloured part for each heir whose line has an amount (and a grey one for the public
-// treasury's rest), the estate's end marked on it, and a key under it naming each part with its
+// treasury's rest), the estate measured above it, and a key under it naming each part with its
 // amount.
 #pragma once
 
@@ -34,6 +34,7 @@ class DivisionChart final : public QObject, public QTextObjectInterface {
   private:
     qreal millimetres(qreal mm) const { return mm * dotsPerInch_ / 25.4; }
     int keyRows() const;
+    qreal aboveBar() const;  // the room above the bar, for the estate's measure
     qreal height() const;
 
     const PrintedCase& printed_;

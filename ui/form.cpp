@@ -65,12 +65,51 @@ class SeparatorLine final : public QFrame {
     }
 };
 
+// A button drawn flat in its colour (the palette's button colour, which its row sets), within a
+// thin dark border, instead of the style's paler gradient; a band of the highlight colour inside
+// the border shows the focus, and a pressed button is darker.
+void paintFlat(QPushButton& button) {
+    QStylePainter painter(&button);
+    const QPalette& palette = button.palette();
+    const QColor face = button.isDown() ? palette.color(QPalette::Button).darker(115)
+                                        : palette.color(QPalette::Button);
+    const QRect rect = button.rect();
+    painter.fillRect(rect, palette.color(QPalette::Dark));
+    painter.fillRect(rect.adjusted(1, 1, -1, -1),
+                     button.hasFocus() ? palette.color(QPalette::Highlight) : face);
+    painter.fillRect(rect.adjusted(focusBand + 1, focusBand + 1, -focusBand - 1, -focusBand - 1),
+                     face);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features = QStyleOptionButton::None;
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    if (button.isDown()) {
+        option.state |= QStyle::State_Sunken;
+    }
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+}
+
+// Paints a button that the toolkit made (a dialog's) flat, as the program's own.
+class FlatPainter final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            if (auto* button = qobject_cast<QPushButton*>(watched)) {
+                paintFlat(*button);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A command button is pressed from the keyboard by Space, as every button is, and also by Enter
-// while it has the focus.
-//
-// It is drawn flat in its colour (the palette's button colour, which its row sets), within a thin
-// dark border, instead of the style's paler gradient; a band of the highlight colour inside the
-// border shows the focus, and a pressed button is darker.
+// while it has the focus. It is drawn flat (paintFlat).
 class CommandButton final : public QPushButton {
   public:
     CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -78,19 +117,7 @@ class CommandButton final : public QPushButton {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        const QColor face = isDown() ? palette().color(QPalette::Button).darker(115)
-                                     : palette().color(QPalette::Button);
-        painter.fillRect(rect(), palette().color(QPalette::Dark));
-        painter.fillRect(rect().adjusted(1, 1, -1, -1),
-                         hasFocus() ? palette().color(QPalette::Highlight) : face);
-        painter.fillRect(
-            rect().adjusted(focusBand + 1, focusBand + 1, -focusBand - 1, -focusBand - 1), face);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        painter.drawControl(QStyle::CE_PushButtonLabel, option);
-    }
+    void paintEvent(QPaintEvent*) override { paintFlat(*this); }
 
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -132,6 +159,62 @@ QAccessibleInterface* accessibleInterface(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The relative luminance of a colour, and the contrast of two colours, as the guidelines on
+// accessible contrast measure them.
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focus mark: a band of 2 pixels (at any scale) round the inside of a control, in a deep blue
+// on the light and middle colours of the windows, or in white on a dark one, whichever stands out
+// more against the control's own background.
+constexpr int focusMarkWidth = 2;
+
+void paintFocusMark(QPainter& painter, const QRect& area, const QColor& background) {
+    const QColor deepBlue(0x00, 0x20, 0x60);
+    const QColor mark =
+        contrast(deepBlue, background) >= contrast(Qt::white, background) ? deepBlue : Qt::white;
+    const int w = focusMarkWidth;
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), w), mark);
+    painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), mark);
+    painter.fillRect(QRect(area.left(), area.top(), w, area.height()), mark);
+    painter.fillRect(QRect(area.right() - w + 1, area.top(), w, area.height()), mark);
+}
+
+// The report box: its focus mark round the inside of the text's area.
+class ReportBox final : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(viewport());
+            paintFocusMark(painter, viewport()->rect(),
+                           viewport()->palette().color(QPalette::Base));
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 // A presence control answers a click anywhere on its coloured band, caption and blank part
 // included, not only on its box and the caption's letters.
 template <typename Button>
@@ -142,6 +225,15 @@ class PresenceButton final : public Button {
   protected:
     bool hitButton(const QPoint& position) const override {
         return this->rect().contains(position);
+    }
+
+    // With the focus, the focus mark round its band, on top of the style's own.
+    void paintEvent(QPaintEvent* event) override {
+        Button::paintEvent(event);
+        if (this->hasFocus()) {
+            QPainter painter(this);
+            paintFocusMark(painter, this->rect(), this->palette().color(this->backgroundRole()));
+        }
     }
 
     // The two spouses' option buttons are each a class of its own and each a stop of the Tab key:
@@ -322,6 +414,10 @@ QSize captionRoom(ControlKind kind, const QRect& geometry) {
 
 }  // namespace
 
+void drawFlat(QPushButton& button) {
+    button.installEventFilter(new FlatPainter(&button));
+}
+
 QString qtext(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -425,7 +521,7 @@ QWidget* Form::add(const ControlRow& row) {
             break;
         }
         case ControlKind::ReportBox: {
-            auto* box = new QPlainTextEdit(this);
+            auto* box = new ReportBox(this);
             box->setReadOnly(true);
             box->setTabChangesFocus(true);
             box->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPainter;
+class QPushButton;
 
 namespace nasibar::ui {
 
@@ -153,6 +154,10 @@ class Form : public QWidget {
 };
 
 QString qtext(std::string_view utf8);
+
+// Draws a button that the toolkit made (a message box's) flat like the program's own buttons:
+// its colour within a thin dark border, a band of the highlight colour inside it with the focus.
+void drawFlat(QPushButton& button);
 
 // Tells the toolkit's accessibility what the program's own kinds of control are (pictures,
 // separator lines, windows). Once, before the first window.

@@ -26,6 +26,10 @@ QMessageBox* makeMessageBox(const QString& text) {
     box->setWindowModality(Qt::ApplicationModal);
     // No icon on the OK button either, whatever the style puts on a dialog's buttons.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // Flat, like every button of the windows.
+    if (auto* ok = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok))) {
+        drawFlat(*ok);
+    }
     // A box as narrow as its short sentences leaves the title bar no room for the title beside
     // the title bar's own buttons: keep the box wide enough for both.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QWidget>
 
 #include "ui/windows.h"
 
@@ -96,9 +97,16 @@ void Program::confirmExit() {
          {static_cast<QWidget*>(form5_.get()), static_cast<QWidget*>(form1_.get()),
           static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form4_.get()),
           static_cast<QWidget*>(form3_.get())}) {
-        if (window != nullptr) {
-            window->hide();
+        if (window == nullptr) {
+            continue;
         }
+        // The dialogs opened from a window (the print preview) go with it.
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isWindow()) {
+                child->hide();
+            }
+        }
+        window->hide();
     }
     quit_();
 }

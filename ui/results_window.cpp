@@ -14,6 +14,7 @@
 #include <array>
 
 #include "document/case_document.h"
+#include "ui/message_sink.h"
 
 namespace nasibar::ui {
 
@@ -199,6 +200,7 @@ void ResultsWindow::hideEvent(QHideEvent* event) {
 
 QPrintPreviewDialog* ResultsWindow::openPrintPreview() {
     if (!printed_) {
+        showMessage(nothingToPrint);
         return nullptr;
     }
     if (!printer_) {

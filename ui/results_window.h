@@ -21,6 +21,10 @@ class QPrintPreviewDialog;
 
 namespace nasibar::ui {
 
+// What the print button says when there is no case to print.
+inline constexpr std::string_view nothingToPrint =
+    "لا توجد مسألة للطباعة بعد: أدخل الورثة ومقدار التركة واحسب المسألة أولاً";
+
 class ResultsWindow final : public Form, public ResultsView {
   public:
     // Puts the case and its division on the clipboard as plain text (the button «نسخ النتائج»,
@@ -50,7 +54,8 @@ class ResultsWindow final : public Form, public ResultsView {
     // The print button: opens the print preview of the document of the case shown, from which
     // the toolkit's own dialogs print it or write it to a PDF file; closing the preview comes
     // back to this window as it was. Without a case shown (before any calculation, or after the
-    // reset) it does nothing and returns nullptr: there is no document to print.
+    // reset) there is no document to print: it says so (nothingToPrint, through the program's
+    // messages) instead of a blank page, and returns nullptr.
     QPrintPreviewDialog* openPrintPreview();
 
     // The button «لماذا؟ وطريقة الحل»: shows the reasons and the working of the case shown in

@@ -39,6 +39,10 @@ function startPage() {
         print: document.querySelector('[data-action="print"]'),
         back: document.querySelector('[data-action="back"]'),
         report: document.querySelector('[data-box="report"]'),
+        columns: document.querySelector('[data-box="columns"]'),
+        heirsRows: document.querySelector('[data-group="heirs"]'),
+        excludedRows: document.querySelector('[data-group="excluded"]'),
+        sum: document.querySelector('[data-box="sum"]'),
         base: document.querySelector('[data-box="base"]'),
         awl: document.querySelector('[data-box="awl"]'),
         awlNote: document.querySelector('[data-note="awl"]'),
@@ -270,11 +274,64 @@ function startPage() {
         return lines;
     }
 
-    // A report line as a paragraph; its arrows ("--->") are never broken at their hyphens.
+    // A report line as a paragraph. Its arrows ("--->") are never broken at their hyphens and are
+    // not read out; a bracketed number ("( 4)") is never broken at its blank.
     function reportLine(line) {
-        const pieces = line.split(/(-+>)/).filter((piece) => piece !== "");
-        return element("p", {}, ...pieces.map((piece) =>
-            (/^-+>$/.test(piece) ? element("span", { class: "arrow" }, piece) : piece)));
+        const pieces = line.split(/(-+>|\([^()]*\))/).filter((piece) => piece !== "");
+        return element("p", {}, ...pieces.map((piece) => {
+            if (/^-+>$/.test(piece)) {
+                return element("span", { class: "arrow", "aria-hidden": "true" }, piece);
+            }
+            return /^\(.*\)$/.test(piece) ? element("span", { class: "nowrap" }, piece) : piece;
+        }));
+    }
+
+    // The results at a glance, from the printed document of the case: a row for each line that
+    // has a part of the estate (heir, count, verdict, shares, percentage, amount, amount per
+    // person), then apart those who inherit nothing (the excluded, and a residuary whom nothing
+    // is left for), and in the foot the sum of the amounts and the base with its notice.
+    // A line with no part of its own is a sole heir's when it is the only line.
+    function showSharesTable(sheet, input) {
+        const columns = sheet.columns;
+        page.columns.replaceChildren(...columns.map((column) =>
+            element("th", { scope: "col" }, column)));
+        const countOf = (line) => {
+            if (line.count !== "" || line.treasury) {
+                return line.count;
+            }
+            const at = catalogue.findIndex((row) => row.name === line.name);
+            if (at < 0) {
+                return "";
+            }
+            return catalogue[at].countBox === "" ? "1" : western(input.count[at]);
+        };
+        const cell = (column, text, attributes) => element("td",
+            { "data-label": columns[column], ...(attributes || {}) }, text);
+        const sole = sheet.lines.filter((line) => !line.treasury).length === 1;
+        const inherits = (line) => line.withNumbers || line.amount !== "" || sole;
+        const row = (line) => element("tr", { "data-line": line.name },
+            element("th", { scope: "row", "data-label": columns[0] }, line.heir),
+            cell(1, countOf(line), { class: "number" }),
+            cell(2, line.verdict, { class: "verdict" }),
+            ...[line.shares, line.percentage === "" ? "" : line.percentage + "%", line.amount,
+                line.treasury ? "" : line.amountPerPerson].map((text, i) =>
+                cell(3 + i, text, { class: text === "" ? "number empty" : "number" })));
+        page.heirsRows.replaceChildren(...sheet.lines.filter(inherits).map(row));
+        const excluded = sheet.lines.filter((line) => !inherits(line));
+        page.excludedRows.replaceChildren(...(excluded.length === 0 ? [] : [
+            element("tr", { class: "group" },
+                element("th", { scope: "rowgroup", colspan: String(columns.length) },
+                    "لا يرثون")),
+            ...excluded.map((line) => element("tr", { "data-line": line.name },
+                element("th", { scope: "row", "data-label": columns[0] }, line.heir),
+                cell(1, countOf(line), { class: "number" }),
+                cell(2, line.verdict, { class: "verdict", colspan: String(columns.length - 2) }))),
+        ]));
+        const unit = " " + sheet.unit;
+        page.sum.replaceChildren(
+            element("th", { scope: "row", colspan: "5" }, sheet.amountsSumLabel),
+            element("td", { class: "number", colspan: "2" },
+                sheet.amountsSum === "" ? sheet.estate + unit : sheet.amountsSum + unit));
     }
 
     // What the notice box announces, for a screen reader: the awl, the return, or the correction
@@ -327,6 +384,9 @@ function startPage() {
         page.awlNote.hidden = note === "";
         page.entry.hidden = true;
         page.results.hidden = false;
+        if (window.history.state === null || window.history.state.view !== "results") {
+            window.history.pushState({ view: "results" }, "");
+        }
         window.scrollTo(0, 0);
         page.resultsHeading.focus();
         const school = page.resultsSchool.parentElement.textContent;
@@ -352,6 +412,7 @@ function startPage() {
         clearMessage();
         const sheet = session.printedCase(input, Nasibar.decimalSeparator);
         fillPrintout(sheet);
+        showSharesTable(sheet, input);
         showReasons(sheet);
         showResults(outcome);
     }
@@ -367,16 +428,41 @@ function startPage() {
         if (session !== null) {
             session.reset();
         }
+        page.heirsRows.replaceChildren();
         clearMessage();
         page.estate.focus();
     }
 
-    function back() {
+    // The results view is an entry of the browser's history: its Back returns to the form, and
+    // Forward shows the results again while they are those of the form.
+    function showEntryView() {
         page.results.hidden = true;
         page.entry.hidden = false;
         page.announcer.textContent = "";
         page.estate.focus();
     }
+
+    function back() {
+        showEntryView();
+        if (window.history.state !== null && window.history.state.view === "results") {
+            window.history.back();
+        }
+    }
+
+    window.addEventListener("popstate", (event) => {
+        const results = event.state !== null && event.state.view === "results";
+        if (!results && !page.results.hidden) {
+            showEntryView();
+        } else if (results && page.results.hidden) {
+            if (page.heirsRows.childElementCount > 0) {
+                page.entry.hidden = true;
+                page.results.hidden = false;
+                page.resultsHeading.focus();
+            } else {
+                window.history.back();
+            }
+        }
+    });
 
     // The printed document: what the print style sheet shows instead of the page, as the
     // desktop program prints it: the heading, the case, the picture of the division, the table of

@@ -4,7 +4,9 @@
 // the print button of the results window with its preview.
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -21,6 +23,7 @@
 #include "calculation/calculation.h"
 #include "calculation/printed_case.h"
 #include "document/case_document.h"
+#include "document/division_chart.h"
 #include "report/report.h"
 #include "report/results_record.h"
 #include "ui/application.h"
@@ -130,6 +133,7 @@ class DocumentTest : public QObject {
                        "MaternalSister=1"})
             << "." << QList<int>{1, 2, 3};
         QTest::newRow("the father alone") << caseOf({"Father"}, "900") << "." << QList<int>{};
+        QTest::newRow("three sons alone") << caseOf({"Son=3"}, "5000") << "." << QList<int>{};
         QTest::newRow("full brother and sisters alone together")
             << caseOf({"FullBrother=1", "FullSister=2"}) << "." << QList<int>{};
         QTest::newRow("three wives and a son")
@@ -171,9 +175,31 @@ class DocumentTest : public QObject {
             QCOMPARE(line.kind, composed.kind);
             QCOMPARE(qs(line.verdict), qs(composed.verdict).simplified());
             QCOMPARE(line.withNumbers, composed.withNumbers);
+            // The chart's part of a line names its classes as groups.
+            std::string groups;
+            int linePersons = 0;
+            for (const HeirKind kind : line.classes) {
+                groups += (groups.empty() ? "" : " و") + groupName(kind, personsOf(input, kind));
+                linePersons += personsOf(input, kind);
+            }
             if (!line.withNumbers) {
-                QVERIFY(line.count.empty() && line.shares.empty() && line.amount.empty() &&
-                        line.amountPerPerson.empty());
+                // A verdict row still names its heir and count; a sole heir's has the whole
+                // estate, and each person's part of it.
+                QCOMPARE(line.count, std::to_string(linePersons));
+                QVERIFY(!line.heir.empty() && line.shares.empty());
+                if (line.amount.empty()) {
+                    QVERIFY(line.percentage.empty() && line.amountPerPerson.empty());
+                    continue;
+                }
+                const Fils estate = estateFils(input.estate);
+                QCOMPARE(line.percentage, std::string("100"));
+                QCOMPARE(line.amount, filsText(estate, format));
+                QCOMPARE(line.amountPerPerson,
+                         filsText(perPersonFils(estate, linePersons), format));
+                sum += estate;
+                QVERIFY(parts < printed.chart.size());
+                QCOMPARE(printed.chart[parts].amount, line.amount);
+                QCOMPARE(printed.chart[parts++].heir, groups);
                 continue;
             }
             QVERIFY(numbered < persons.size());
@@ -190,7 +216,7 @@ class DocumentTest : public QObject {
             sum += *composed.fils;
             QVERIFY(parts < printed.chart.size());
             QCOMPARE(printed.chart[parts].amount, composed.amount);
-            QCOMPARE(printed.chart[parts++].heir, line.heir);
+            QCOMPARE(printed.chart[parts++].heir, line.kind ? groups : line.heir);
         }
         QCOMPARE(numbered, persons.size());
         QCOMPARE(parts, printed.chart.size());
@@ -209,6 +235,78 @@ class DocumentTest : public QObject {
             shownNotes << note;
         }
         QCOMPARE(printedNotes, shownNotes);
+    }
+
+    // The picture's key names a class by its persons: one by the caption, two by the dual, more
+    // by the plural and their number; a line of two classes names both.
+    void groupsAreNamedAsGroups_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one full sister") << "FullSister" << 1 << "أخت شقيقة";
+        QTest::newRow("two full sisters") << "FullSister" << 2 << "أختان شقيقتان";
+        QTest::newRow("three full sisters") << "FullSister" << 3 << "الأخوات الشقيقات (3)";
+        QTest::newRow("one daughter, the caption's blank tidied") << "Daughter" << 1 << "بنت";
+        QTest::newRow("two sons' sons") << "SonsSon" << 2 << "ابنا الابن";
+        QTest::newRow("four wives") << "Wife" << 4 << "الزوجات (4)";
+        QTest::newRow("the father") << "Father" << 1 << "أب";
+    }
+
+    void groupsAreNamedAsGroups() {
+        QFETCH(QString, kind);
+        QFETCH(int, persons);
+        QFETCH(QString, name);
+        QCOMPARE(qs(groupName(*heirKindNamed(kind.toStdString()), persons)), name);
+    }
+
+    void chartKeyOfSharedLine() {
+        const PrintedCase printed = printedCase(
+            caseOf({"Husband", "MaternalBrother=2", "MaternalSister=1", "FullSister=2"}, "900"),
+            NumberFormat{"."});
+        QStringList heirs;
+        for (const ChartPart& part : printed.chart) {
+            heirs << qs(part.heir);
+        }
+        QCOMPARE(heirs, (QStringList{"زوج", "أختان شقيقتان", "أخوان لأم وأخت لأم"}));
+    }
+
+    // The picture measures the estate above its bar with a solid line as wide as the bar, its
+    // ends ticked, and the estate written over it: no broken mark at the bar's edge.
+    void estateMeasuredAboveTheBar() {
+        const PrintedCase printed =
+            printedCase(caseOf({"Husband", "FullSister=2"}, "600"), NumberFormat{"."});
+        document::DivisionChart chart(printed, 600, 96);
+        const QSizeF size = chart.intrinsicSize(nullptr, 0, QTextFormat());
+        QImage image(size.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.drawObject(&painter, QRectF(QPointF(0, 0), size), nullptr, 0, QTextFormat());
+        painter.end();
+        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+        // The bar: the first row whose right end has the first part's colour.
+        int barTop = 0;
+        while (barTop < image.height() && image.pixel(image.width() - 10, barTop) != 0xFF1D6B58) {
+            ++barTop;
+        }
+        QVERIFY(barTop < image.height());
+        int measure = -1;
+        for (int y = 0; y < barTop && measure < 0; ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run += dark(x, y) ? 1 : 0;
+            }
+            if (run >= image.width() - 2) {
+                measure = y;
+            }
+        }
+        QVERIFY2(measure > 0, "no solid measure above the bar");
+        int written = 0;
+        for (int y = 0; y < measure - 2; ++y) {
+            for (int x = image.width() / 3; x < 2 * image.width() / 3; ++x) {
+                written += dark(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY(written > 20);
     }
 
     // Every ticked class is listed in the case and has exactly one row of the table, its own or
@@ -269,9 +367,7 @@ class DocumentTest : public QObject {
                                                    e.heirs.find(reason.heir) != std::string::npos;
                                         }));
                 }
-                if (line.withNumbers) {
-                    QCOMPARE(line.count, std::to_string(count));
-                }
+                QCOMPARE(line.count, std::to_string(count));
                 if (line.amountValue) {
                     const double each = std::stod(line.amountPerPerson);
                     // Each person's amount is the line's to the nearest fils.
@@ -440,25 +536,29 @@ class DocumentTest : public QObject {
     }
 
     // Before any calculation, and after the way back from the results (whose reset empties the
-    // results window), there is nothing to print: the button opens nothing and changes nothing.
+    // results window), there is nothing to print: the button says so, opens nothing and changes
+    // nothing.
     void nothingToPrint() {
         StartedProgram started;
         Program& program = started.program;
         program.enter();
         ResultsWindow& results = program.resultsWindow();
         auto* print = results.control<QPushButton>("Command2");
+        const std::vector<std::string> saidOnce{std::string(ui::nothingToPrint)};
         print->click();
         QVERIFY(results.findChild<QPrintPreviewDialog*>() == nullptr);
         QCOMPARE(visibleWindows(program), QString("E"));
+        QCOMPARE(started.messages.messages, saidOnce);
 
         typeCase(program.entryWindow(), caseOf({"Husband", "FullSister=2"}, "600"));
         QVERIFY(program.entryWindow().calculate());
         program.backFromResults();
+        started.messages.messages.clear();
         print->click();
         QVERIFY(results.findChild<QPrintPreviewDialog*>() == nullptr);
         QCOMPARE(visibleWindows(program), QString("E"));
         QVERIFY(results.reportText().empty());
-        QVERIFY(started.messages.messages.empty());
+        QCOMPARE(started.messages.messages, saidOnce);
     }
 };
 

@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "ui/application.h"
+#include "ui/message_sink.h"
 #include "ui/program.h"
 #include "ui_test_support.h"
 
@@ -56,6 +60,30 @@ bool near(const QColor& a, const QColor& b, int tolerance) {
     return std::abs(a.red() - b.red()) <= tolerance &&
            std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The contrast of two colours by their relative luminance, as the guidelines on accessible
+// contrast measure it.
+double contrastOf(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A widget as painted at a scale of the screen.
+QImage paintedAt(QWidget& widget, int scale) {
+    QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
 }
 
 }  // namespace
@@ -192,8 +220,54 @@ class LookTest : public QObject {
         }
     }
 
-    // Each button is drawn flat in its table's colour, within a dark border; with the focus, a
-    // band of the highlight colour inside the border.
+    // Every check box, option button and the report box shows the focus as a band round its
+    // inside, whole on its four sides, at least 3:1 against what is there without the focus, at
+    // the scales 1 and 2 of the screen.
+    void focusIsMarked() {
+        Form& entry = reach(u'E');
+        std::vector<QWidget*> marked;
+        for (QAbstractButton* button : entry.findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QPushButton*>(button) == nullptr) {
+                marked.push_back(button);
+            }
+        }
+        QCOMPARE(marked.size(), std::size_t(heirKindCount));
+        Form& results = reach(u'R');
+        auto* report = results.control<QPlainTextEdit>("text2");
+        marked.push_back(report);
+        for (QWidget* control : marked) {
+            QWidget* painted = control == report ? report->viewport() : control;
+            for (const int scale : {1, 2}) {
+                control->window()->activateWindow();
+                QApplication::setActiveWindow(control->window());
+                control->clearFocus();
+                const QImage plain = paintedAt(*painted, scale);
+                control->setFocus(Qt::TabFocusReason);
+                QVERIFY(control->hasFocus());
+                const QImage focused = paintedAt(*painted, scale);
+                const int w = plain.width();
+                const int h = plain.height();
+                // The band's depth in the image's pixels, at the middle of each side.
+                for (int depth = 0; depth < 2 * scale; ++depth) {
+                    for (const QPoint at : {QPoint(w / 2, depth), QPoint(w / 2, h - 1 - depth),
+                                            QPoint(depth, h / 2), QPoint(w - 1 - depth, h / 2)}) {
+                        const double ratio =
+                            contrastOf(focused.pixelColor(at), plain.pixelColor(at));
+                        QVERIFY2(ratio >= 3.0,
+                                 qPrintable(QStringLiteral("%1 at scale %2, %3,%4: %5")
+                                                .arg(control->objectName())
+                                                .arg(scale)
+                                                .arg(at.x())
+                                                .arg(at.y())
+                                                .arg(ratio)));
+                    }
+                }
+            }
+        }
+    }
+
+    // Each button, the message box's too, is drawn flat in its table's colour, within a dark
+    // border; with the focus, a band of the highlight colour inside the border.
     void buttonsAreFlat_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
@@ -219,13 +293,26 @@ class LookTest : public QObject {
                                          << "Command3" << QColor();
         QTest::newRow("back from the reasons") << "W"
                                                << "Command1" << QColor();
+        QTest::newRow("the message box's OK") << "M"
+                                              << "OK" << QColor();
     }
 
     void buttonsAreFlat() {
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(QColor, colour);
-        auto* target = reach(window.at(0)).control<QPushButton>(button.toStdString());
+        std::unique_ptr<QMessageBox> box;
+        QPushButton* target = nullptr;
+        if (window == "M") {
+            box.reset(makeMessageBox(QStringLiteral("رسالة")));
+            box->show();
+            box->activateWindow();
+            QApplication::setActiveWindow(box.get());
+            target = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
+        } else {
+            target = reach(window.at(0)).control<QPushButton>(button.toStdString());
+        }
+        QVERIFY(target != nullptr);
         const QPalette& palette = target->palette();
         const QColor face = colour.isValid() ? colour : palette.color(QPalette::Button);
         QCOMPARE(palette.color(QPalette::Button), face);

@@ -989,10 +989,15 @@ class MonkeyTest : public QObject {
         pressButton(Results, "Command1", [this] { expectBackFromResults(); });
     }
     // With results shown the print button opens the preview of their document, closed again at
-    // once; after a reset has emptied the results window there is nothing to print.
+    // once; after a reset has emptied the results window there is nothing to print, and the
+    // button says so.
     void print() {
         const bool expected = !model_.results.report.empty();
-        pressButton(Results, "Command2", [] {});
+        pressButton(Results, "Command2", [this, expected] {
+            if (!expected) {
+                model_.messages.emplace_back(ui::nothingToPrint);
+            }
+        });
         auto* preview = results().findChild<QPrintPreviewDialog*>();
         if ((preview != nullptr) != expected) {
             resultsFault_ = expected

@@ -1,9 +1,11 @@
 // The window flow: which windows each button and each title-bar close leaves visible.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/checks.h"
@@ -42,6 +44,39 @@ class WindowFlowTest : public QObject {
 
     void init() { started_ = std::make_unique<StartedProgram>(); }
     void cleanup() { started_.reset(); }
+
+    // With the program's own way to end: answering yes to the exit confirmation, while the
+    // results, their reasons and the print preview are open, leaves the event loop at once with
+    // status 0 and no window of the program left on the screen.
+    void theProgramEndsWhenItsWindowsClose() {
+        started_.reset();
+        MessageRecorder messages;
+        Program real{NumberFormat{"."}};
+        real.start();
+        real.enter();
+        typeCase(real.entryWindow(), caseOf({"Husband", "FullSister=2"}, "600"));
+        QVERIFY(real.entryWindow().calculate());
+        QVERIFY(real.resultsWindow().openWhy() != nullptr);
+        QVERIFY(real.resultsWindow().openPrintPreview() != nullptr);
+        QTimer::singleShot(0, [&] {
+            real.askExit();
+            press(real.exitWindow(), "Command1");
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QStringList visible;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                visible << window->objectName() + " " + window->metaObject()->className();
+            }
+        }
+        QVERIFY2(visible.isEmpty(), qPrintable(visible.join(", ")));
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QVERIFY(messages.messages.empty());
+    }
 
     void startShowsOnlyTheTitleWindow() { QCOMPARE(visibleWindows(program()), QString("T")); }
 

@@ -187,8 +187,9 @@ class PageTest(unittest.TestCase):
         return self.find('[data-box="message"]').text
 
     def report_lines(self):
-        return [p.text for p in self.driver.find_elements(By.CSS_SELECTOR,
-                                                          '[data-box="report"] p')]
+        """The report's lines as the desktop writes them, folded under the table or not."""
+        return self.script("return [...document.querySelectorAll('[data-box=\"report\"] p')]"
+                           ".map((p) => p.textContent);")
 
     def enter_typical_case(self):
         """The typical case typed, ticked and clicked through the form."""
@@ -310,9 +311,24 @@ class SameAnswersTest(PageTest):
                                      "decimalSeparator: '.'});"),
                          report_command(["--school", "hanbali"]))
 
+    def test_words_as_an_array_are_each_one_word(self):
+        """An array of words is a command line's: no item is split at its blanks, and quotes
+        and backslashes are the characters they are."""
+        self.open()
+        for words in (["--estate", "600", "Husband", "FullSister=2"],
+                      ["--estate", "6 00", "Son"], ["--estate", "600", "Son='2'"],
+                      ["--school", "maliki", "--estate", "1\\0", "Son=2"],
+                      ["--estate", "600", "Son=2", "--school", "hanbali"], [""]):
+            line = " ".join(shlex.quote(word) for word in words)
+            self.assertEqual(self.script("return Nasibar.answer(arguments[0], "
+                                         "{decimalSeparator: '.'});", words),
+                             report_batch([line])[0], words)
+        self.assertEqual(self.script("return Nasibar.answer([], {decimalSeparator: '.'});"),
+                         report_command([]))
+
     def test_wrong_arguments_are_refused(self):
         self.open()
-        for call in ("Nasibar.calculate(42)",
+        for call in ("Nasibar.calculate(42)", "Nasibar.calculate(['Son', 1])",
                      "Nasibar.calculate('Son=1', {decimalSeparator: ', '})",
                      "Nasibar.calculate('Son=1', {decimalSeparator: ''})",
                      "Nasibar.calculate('Son=1', {school: 1})",
@@ -364,6 +380,49 @@ class FormTest(PageTest):
                          "")
         self.assertTrue(self.find('[data-note="awl"]').is_displayed())
         self.assertEqual(self.script("return window.alertsShown;"), [])
+
+    def test_the_results_table_at_a_glance(self):
+        """The division as a table: those who inherit with their figures, those who do not apart,
+        the sum of the amounts and the base; the report's lines folded under it."""
+        self.open()
+        lines = self.calculate_case("1000", "Wife=1 Mother Son=3 FullBrother=2")
+        rows = self.script("""
+            const cells = (row) => [...row.cells].map((cell) => cell.textContent);
+            const rows = (group) => [...document.querySelectorAll(
+                '[data-group="' + group + '"] tr:not(.group)')].map(cells);
+            return [rows('heirs'), rows('excluded'),
+                    cells(document.querySelector('[data-box="sum"]'))];""")
+        self.assertEqual(rows, [
+            [["زوجة", "1", "للزوجة: الثمن فرضاً", "3", "12.5%", "125", "125"],
+             ["أم", "1", "للأم: السدس فرضاً", "4", "16.666%", "166.667", "166.667"],
+             ["ابن", "3", "يرث الأبناء الباقي تعصيباً وتقسم بالتساوي بينهم", "17", "70.833%",
+              "708.333", "236.111"]],
+            [["أخ شقيق", "2", "يحجب الإخوة الأشقاء من التركة"]],
+            ["مجموع المقادير", "1000 دينار"]])
+        self.assertEqual(self.find('[data-box="base"]').text, "24")
+        expected = json.loads(report_batch(["--estate 1000 Wife=1 Mother Son=3 FullBrother=2"])[0])
+        self.assertEqual("\r\n" + "\r\n".join(lines), expected["report"])
+        self.assertFalse(self.find("details.lines").get_attribute("open"))
+        # The arrows are not read out.
+        self.assertEqual(self.script("return [...document.querySelectorAll('.report .arrow')]"
+                                     ".filter((a) => a.getAttribute('aria-hidden') !== 'true')"
+                                     ".length;"), 0)
+
+    def test_back_and_forward_between_the_form_and_the_results(self):
+        self.open()
+        self.calculate_case("600", "Husband FullSister=2")
+        self.driver.back()
+        browser.wait_until(self.driver, "document.querySelector('[data-view=\"results\"]').hidden")
+        self.assertTrue(self.find('[data-view="entry"]').is_displayed())
+        self.assertEqual(self.find('[data-box="estate"]').get_attribute("value"), "600")
+        self.driver.forward()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        self.assertEqual(self.report_lines(), typical_lines())
+        # The page's own button steps back through the history as well: one entry a showing.
+        self.find('[data-action="back"]').click()
+        self.assertTrue(self.find('[data-view="entry"]').is_displayed())
+        browser.wait_until(self.driver, "history.state === null")
+        self.assertEqual(self.script("return history.length;"), 3)
 
     def test_arabic_digits_are_the_digits_they_are(self):
         """The Arabic-Indic and the Eastern digits typed into the estate and a count pass the
@@ -450,6 +509,39 @@ class FormTest(PageTest):
         self.assertTrue(self.find('[data-heir="Wife"]').is_selected())
 
 
+class PhoneTest(PageTest):
+    width = 360
+    height = 740
+
+    def test_the_results_fit_a_phone(self):
+        """At 360 px nothing runs off the page's side, and no bracketed number of the report
+        breaks at its blank."""
+        self.open()
+        self.calculate_case("1000", "Wife=1 Mother Son=3 FullBrother=2 Daughter=2")
+        self.find("details.lines summary").click()
+        # A bracket's pieces (the bidirectional text's runs) all on one line, however the box's
+        # width makes the lines end.
+        brackets = self.script("""
+            const report = document.querySelector('.report');
+            const broken = [];
+            for (let width = 160; width <= 330; width += 2) {
+                report.style.width = width + 'px';
+                for (const b of report.querySelectorAll('.nowrap')) {
+                    const lines = new Set([...b.getClientRects()].map((r) => Math.round(r.bottom)));
+                    broken.push([b.textContent + ' at ' + width, lines.size]);
+                }
+            }
+            report.style.width = '';
+            return broken;""")
+        self.assertTrue(brackets)
+        for text, lines in brackets:
+            self.assertEqual(lines, 1, text)
+        self.assertLessEqual(self.script("return document.documentElement.scrollWidth;"), 360)
+        self.assertLessEqual(self.script(
+            "return Math.max(...[...document.querySelectorAll('.shares td, .shares th')]"
+            ".map((c) => c.getBoundingClientRect().right));"), 360)
+
+
 class WhyTest(PageTest):
     """Under the report, the reason of every class and the working, from the printed document's
     data: the same as nasibar-report's, the evidence and the working on request."""
@@ -521,8 +613,8 @@ class WhyTest(PageTest):
         self.assertIn("لكل واحد من الأبناء 34 من 216 = 157.407 دينار", steps)
 
     def test_the_keyboard_opens_the_evidence_and_the_working(self):
-        """From the results' heading, Tab reaches each reason that has evidence, then the working,
-        then print and back; Enter and Space open them."""
+        """From the results' heading, Tab reaches the folded report, each reason that has
+        evidence, then the working, then print and back; Enter and Space open them."""
         self.open()
         self.calculate_case("1000", "Father Son=1 FullBrother=2")
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
@@ -533,10 +625,11 @@ class WhyTest(PageTest):
             visited.append(self.script("""
                 const c = document.activeElement, item = c.closest('[data-reason]');
                 return item ? item.dataset.reason
-                            : c.closest('[data-box="working"]') ? 'working' : c.dataset.action;"""))
+                            : c.closest('[data-box="working"]') ? 'working'
+                            : c.closest('details.lines') ? 'lines' : c.dataset.action;"""))
             if visited[-1] == "back":
                 break
-        self.assertEqual(visited, ["Father", "Son", "working", "print", "back"])
+        self.assertEqual(visited, ["lines", "Father", "Son", "working", "print", "back"])
         self.find('[data-reason="Son"] summary').send_keys(Keys.ENTER)
         self.find('[data-box="working"] summary').send_keys(Keys.SPACE)
         self.assertTrue(self.find('[data-reason="Son"] .evidence').is_displayed())
@@ -766,6 +859,9 @@ class MessagesTest(PageTest):
 
     def paste(self, selector, text):
         """`text` pasted into the box from the clipboard, with the keyboard."""
+        # As if the window had the focus, which a clipboard's writing needs, whatever else the
+        # machine's desktop is doing.
+        self.driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.server.url.rstrip("/"),
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -838,8 +934,8 @@ class OfflineTest(unittest.TestCase):
             driver.find_element(By.CSS_SELECTOR, '[data-action="calculate"]').click()
             browser.wait_until(driver, "document.querySelectorAll('[data-box=\"report\"] p')"
                                ".length === 2")
-            lines = [p.text for p in driver.find_elements(By.CSS_SELECTOR,
-                                                          '[data-box="report"] p')]
+            lines = driver.execute_script("return [...document.querySelectorAll("
+                                          "'[data-box=\"report\"] p')].map((p) => p.textContent);")
             self.assertEqual(lines, typical_lines())
         finally:
             driver.quit()

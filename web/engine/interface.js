@@ -4,8 +4,9 @@
 //   Nasibar.ready                 a promise that resolves once the engine is loaded
 //   Nasibar.calculate(words, {decimalSeparator, school})
 //                                 the object nasibar-report --json prints for the case in
-//                                 `words`, read as one line of nasibar-report --batch; a
-//                                 malformed case gives {error: "…"} as in batch mode
+//                                 `words`: one string, read as one line of nasibar-report
+//                                 --batch, or an array of strings, each one word as it stands;
+//                                 a malformed case gives {error: "…"} as in batch mode
 //   Nasibar.answer(words, {decimalSeparator, school})
 //                                 the same as the JSON line itself, byte for byte
 //   Nasibar.decimalSeparator      the separator of the browser's regional settings, which both
@@ -71,9 +72,20 @@
         return given;
     }
 
+    // The words of a case: one string, split at its blanks as a batch line is, or an array of
+    // strings, each item one word as it stands (a word of a command line).
     function answer(words, options) {
+        if (Array.isArray(words)) {
+            if (!words.every((word) => typeof word === "string")) {
+                throw new TypeError("Nasibar: the words of a case are strings");
+            }
+            // Each word single-quoted, which the batch line keeps as it stands: a quote of its own
+            // closes the quotes, is given escaped and opens them again.
+            const line = words.map((word) => "'" + word.replaceAll("'", "'\\''") + "'").join(" ");
+            return loaded().answer(line, separatorOf(options), schoolOf(options));
+        }
         if (typeof words !== "string") {
-            throw new TypeError("Nasibar: the words of a case are one string");
+            throw new TypeError("Nasibar: the words of a case are one string or an array of them");
         }
         return loaded().answer(words, separatorOf(options), schoolOf(options));
     }
