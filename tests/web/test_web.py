@@ -749,8 +749,10 @@ class PrintTest(PageTest):
             self.assertAlmostEqual(float(totals[1][1].split()[0]), sum(amounts), places=3)
             self.assertEqual(totals[1][2:], ["مقدار التركة", "600 دينار"])
             key = [li.text for li in printout.find_elements(By.CSS_SELECTOR, ".doc-key li")]
-            self.assertEqual(key, ["%s: %s دينار (%s)" % (row[0], row[5], row[4])
-                                   for row in rows[1:]])
+            # The key names the groups as groups: two full sisters are «أختان شقيقتان».
+            names = ["زوج", "أختان شقيقتان"]
+            self.assertEqual(key, ["%s: %s دينار (%s)" % (name, row[5], row[4])
+                                   for name, row in zip(names, rows[1:])])
             parts = printout.find_elements(By.CSS_SELECTOR, ".doc-bar rect[fill^='#']")
             self.assertEqual(len(parts), 2)
             notes = [li.text for li in printout.find_elements(By.CSS_SELECTOR, ".doc-notes li")]
