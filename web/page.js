@@ -36,6 +36,7 @@ function startPage() {
         message: document.querySelector('[data-box="message"]'),
         calculate: document.querySelector('[data-action="calculate"]'),
         reset: document.querySelector('[data-action="reset"]'),
+        undoReset: document.querySelector('[data-action="undo-reset"]'),
         print: document.querySelector('[data-action="print"]'),
         back: document.querySelector('[data-action="back"]'),
         report: document.querySelector('[data-box="report"]'),
@@ -417,7 +418,42 @@ function startPage() {
         showResults(outcome);
     }
 
+    // The reset can be undone: what the form held before it comes back until the next edit.
+    let beforeReset = null;
+
+    function formState() {
+        return {
+            estate: page.estate.value,
+            counts: [...counts].map(([name, box]) => [name, box.value]),
+            presence: [...presence].map(([name, control]) => [name, control.checked]),
+        };
+    }
+
+    function undoReset() {
+        if (beforeReset === null) {
+            return;
+        }
+        page.estate.value = beforeReset.estate;
+        for (const [name, value] of beforeReset.counts) {
+            counts.get(name).value = value;
+        }
+        for (const [name, checked] of beforeReset.presence) {
+            presence.get(name).checked = checked;
+        }
+        beforeReset = null;
+        page.undoReset.hidden = true;
+        page.estate.focus();
+    }
+
+    function forgetReset() {
+        beforeReset = null;
+        page.undoReset.hidden = true;
+    }
+
     function reset() {
+        const before = formState();
+        const held = before.estate !== "" || before.counts.some(([, value]) => value !== "") ||
+            before.presence.some(([, checked]) => checked);
         page.estate.value = "";
         for (const box of counts.values()) {
             box.value = "";
@@ -430,6 +466,8 @@ function startPage() {
         }
         page.heirsRows.replaceChildren();
         clearMessage();
+        beforeReset = held ? before : null;
+        page.undoReset.hidden = !held;
         page.estate.focus();
     }
 
@@ -678,6 +716,13 @@ function startPage() {
     page.entry.addEventListener("change", clearMessage, true);
     page.entry.addEventListener("submit", calculate);
     page.reset.addEventListener("click", reset);
+    page.undoReset.addEventListener("click", undoReset);
+    page.entry.addEventListener("input", forgetReset);
+    page.entry.addEventListener("change", (event) => {
+        if (event.target !== page.school) {
+            forgetReset();
+        }
+    });
     page.back.addEventListener("click", back);
     // Escape goes back from the results, as on the desktop.
     page.results.addEventListener("keydown", (event) => {

@@ -424,6 +424,33 @@ class FormTest(PageTest):
         browser.wait_until(self.driver, "history.state === null")
         self.assertEqual(self.script("return history.length;"), 3)
 
+    def test_the_reset_can_be_undone(self):
+        """Calculate is the primary command and the reset a quieter one; the reset empties the
+        form and offers to bring it back, until the next edit."""
+        self.open()
+        self.assertIn("primary", self.find('[data-action="calculate"]').get_attribute("class"))
+        self.assertIn("quiet", self.find('[data-action="reset"]').get_attribute("class"))
+        undo = self.find('[data-action="undo-reset"]')
+        self.assertFalse(undo.is_displayed())
+        self.enter_typical_case()
+        self.find('[data-action="reset"]').click()
+        self.assertEqual(self.find('[data-box="estate"]').get_attribute("value"), "")
+        self.assertFalse(self.find('[data-heir="FullSister"]').is_selected())
+        self.assertTrue(undo.is_displayed())
+        undo.click()
+        self.assertFalse(undo.is_displayed())
+        self.assertEqual(self.find('[data-box="estate"]').get_attribute("value"), "600")
+        self.assertTrue(self.find('[data-heir="FullSister"]').is_selected())
+        self.assertEqual(self.find('[data-count="FullSister"]').get_attribute("value"), "2")
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        self.assertEqual(self.report_lines(), typical_lines())
+        # An edit after the reset forgets what it emptied.
+        self.find('[data-action="back"]').click()
+        self.find('[data-action="reset"]').click()
+        self.find('[data-box="estate"]').send_keys("5")
+        self.assertFalse(undo.is_displayed())
+
     def test_arabic_digits_are_the_digits_they_are(self):
         """The Arabic-Indic and the Eastern digits typed into the estate and a count pass the
         filters without a message, and the case is the one of the Western digits."""
@@ -1021,7 +1048,7 @@ class AccessibilityTest(PageTest):
         expected = self.script("""
             return [...document.querySelectorAll(
                     '[data-view="entry"] input, [data-view="entry"] select, [data-view="entry"] button')]
-                .filter((c) => c.dataset.heir !== 'Wife')
+                .filter((c) => c.dataset.heir !== 'Wife' && !c.hidden)
                 .map((c) => c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action);
         """)
         self.assertEqual(keys, expected)
