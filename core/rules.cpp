@@ -42,6 +42,25 @@ HeirSet presentAmong(const CaseInput& input, HeirSet kinds) {
     return present;
 }
 
+HeirSet siblingsExcluders(const CaseInput& input) {
+    return presentAmong(input, input.heldBy({School::Hanafi})
+                                   ? HeirSet{Son, SonsSon, Father, Grandfather}
+                                   : HeirSet{Son, SonsSon, Father});
+}
+
+Why excludedBy(HeirSet by) {
+    const bool grandfatherAlone = by == HeirSet{Grandfather};
+    return {.evidence = grandfatherAlone ? Evidence::HanafiGrandfather : Evidence::None,
+            .bySchool = grandfatherAlone};
+}
+
+std::string_view withDaughtersReason(const CaseInput& input) {
+    if (input.isPresent(Daughter)) {
+        return input.isOne(Daughter) ? "عصبة مع الغير مع البنت" : "عصبة مع الغير مع البنات";
+    }
+    return input.isOne(SonsDaughter) ? "عصبة مع الغير مع بنت الابن" : "عصبة مع الغير مع بنات الابن";
+}
+
 std::string_view withBrotherReason(const CaseInput& input, HeirKind female, HeirKind male) {
     if (input.isOne(female)) {
         return input.isOne(male) ? "عصبة بالغير مع أخيها" : "عصبة بالغير مع إخوتها";

@@ -112,6 +112,18 @@ struct Why {
     bool bySchool = false;
 };
 
+// The excluders present of the full and the paternal siblings: the father, a son or a son's son,
+// and the grandfather in the Hanafi school only (Abu Bakr's view).
+HeirSet siblingsExcluders(const CaseInput& input);
+
+// Why the siblings are excluded: where the grandfather alone excludes them, the Hanafi school's
+// position decided.
+Why excludedBy(HeirSet by);
+
+// Why a full or paternal sister takes the residue beside daughters or son's daughters:
+// "عصبة مع الغير مع البنات".
+std::string_view withDaughtersReason(const CaseInput& input);
+
 // Why the female class of a 2:1 group inherits: "عصبة بالغير مع أخيها", by the counts of both.
 std::string_view withBrotherReason(const CaseInput& input, HeirKind female, HeirKind male);
 

@@ -14,6 +14,7 @@
 #include <QTextTable>
 #include <algorithm>
 
+#include "core/digits.h"
 #include "document/division_chart.h"
 #include "document/fonts.h"
 
@@ -194,14 +195,9 @@ class Writer {
 // locale writes Arabic-Indic digits).
 QString printedOn(const QDateTime& at) {
     const QLocale arabic(QLocale::Arabic);
-    QString text = arabic.toString(at.date(), QLocale::LongFormat) + QStringLiteral("، ") +
-                   arabic.toString(at.time(), QLocale::ShortFormat);
-    for (QChar& character : text) {
-        if (character.unicode() >= 0x0660 && character.unicode() <= 0x0669) {
-            character = QChar(u'0' + (character.unicode() - 0x0660));
-        }
-    }
-    return text;
+    const QString text = arabic.toString(at.date(), QLocale::LongFormat) + QStringLiteral("، ") +
+                         arabic.toString(at.time(), QLocale::ShortFormat);
+    return QString::fromStdString(westernDigits(text.toStdString()));
 }
 
 void writeHeading(Writer& out, const PrintedCase& printed, const QDateTime& printedAt) {

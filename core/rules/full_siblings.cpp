@@ -19,20 +19,6 @@ bool isSharedCase(const CaseState& state, const CaseInput& input) {
            !anyPresent(input, {Father, Grandfather});
 }
 
-// The excluders of the full siblings present: the father, a son or a son's son, and the
-// grandfather in the Hanafi school only (Abu Bakr's view).
-HeirSet fullSiblingsExcluders(const CaseInput& input) {
-    return presentAmong(input, input.heldBy({Hanafi}) ? HeirSet{Son, SonsSon, Father, Grandfather}
-                                                      : HeirSet{Son, SonsSon, Father});
-}
-
-// The grandfather alone excludes them: the Hanafi school's position decided.
-Why excludedBy(HeirSet by) {
-    const bool grandfatherAlone = by == HeirSet{Grandfather};
-    return {.evidence = grandfatherAlone ? Evidence::HanafiGrandfather : Evidence::None,
-            .bySchool = grandfatherAlone};
-}
-
 // Where the shared case falls to a school that does not let them share, the full siblings get
 // nothing because of the school's position.
 Why residuaryWhy(const CaseState& state, const CaseInput& input, std::string_view because,
@@ -43,19 +29,11 @@ Why residuaryWhy(const CaseState& state, const CaseInput& input, std::string_vie
     return {.because = because, .evidence = evidence};
 }
 
-// A full sister's reason beside daughters or son's daughters.
-std::string_view withDaughtersReason(const CaseInput& input) {
-    if (input.isPresent(Daughter)) {
-        return input.isOne(Daughter) ? "عصبة مع الغير مع البنت" : "عصبة مع الغير مع البنات";
-    }
-    return input.isOne(SonsDaughter) ? "عصبة مع الغير مع بنت الابن" : "عصبة مع الغير مع بنات الابن";
-}
-
 }  // namespace
 
 void fullSisterSection(CaseState& state, const CaseInput& input) {
     HeirResult& sister = state.heir(FullSister);
-    if (const HeirSet by = fullSiblingsExcluders(input); !by.empty()) {
+    if (const HeirSet by = siblingsExcluders(input); !by.empty()) {
         exclude(state, FullSister, by,
                 byCount(input, FullSister,
                         {.one = "الأخت الشقيقة تُحجب من الميراث",
@@ -113,7 +91,7 @@ void fullSisterSection(CaseState& state, const CaseInput& input) {
 }
 
 void fullBrotherSection(CaseState& state, const CaseInput& input) {
-    if (const HeirSet by = fullSiblingsExcluders(input); !by.empty()) {
+    if (const HeirSet by = siblingsExcluders(input); !by.empty()) {
         exclude(state, FullBrother, by,
                 byCount(input, FullBrother,
                         {.one = "يحجب الأخ الشقيق من التركة",

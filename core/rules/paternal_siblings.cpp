@@ -8,20 +8,6 @@ using enum School;
 
 namespace {
 
-// The excluders present that every school names: the father, a son or a son's son; and the
-// grandfather in the Hanafi school only (Abu Bakr's view).
-HeirSet excludersInEverySchool(const CaseInput& input) {
-    return presentAmong(input, input.heldBy({Hanafi}) ? HeirSet{Son, SonsSon, Father, Grandfather}
-                                                      : HeirSet{Son, SonsSon, Father});
-}
-
-// The grandfather alone excludes them: the Hanafi school's position decided.
-Why excludedBy(HeirSet by) {
-    const bool grandfatherAlone = by == HeirSet{Grandfather};
-    return {.evidence = grandfatherAlone ? Evidence::HanafiGrandfather : Evidence::None,
-            .bySchool = grandfatherAlone};
-}
-
 // The full brothers, or the full sister who takes the residue beside daughters with them.
 HeirSet fullSideExcluders(const CaseState& state, const CaseInput& input) {
     if (input.isPresent(FullBrother)) {
@@ -31,21 +17,13 @@ HeirSet fullSideExcluders(const CaseState& state, const CaseInput& input) {
                                          : HeirSet{};
 }
 
-// A paternal sister's reason beside daughters or son's daughters.
-std::string_view withDaughtersReason(const CaseInput& input) {
-    if (input.isPresent(Daughter)) {
-        return input.isOne(Daughter) ? "عصبة مع الغير مع البنت" : "عصبة مع الغير مع البنات";
-    }
-    return input.isOne(SonsDaughter) ? "عصبة مع الغير مع بنت الابن" : "عصبة مع الغير مع بنات الابن";
-}
-
 }  // namespace
 
 void paternalBrotherSection(CaseState& state, const CaseInput& input) {
     HeirResult& brother = state.heir(PaternalBrother);
     const Sentences excluded{.one = "يحجب الأخ من أب من الميراث",
                              .several = "يحجب الإخوة من أب من التركة"};
-    if (const HeirSet by = excludersInEverySchool(input); !by.empty()) {
+    if (const HeirSet by = siblingsExcluders(input); !by.empty()) {
         exclude(state, PaternalBrother, by, byCount(input, PaternalBrother, excluded),
                 excludedBy(by));
     } else if (input.heldBy({Maliki}) && state.malikiyya) {
@@ -111,7 +89,7 @@ void paternalSisterSection(CaseState& state, const CaseInput& input) {
                                          {.one = "النصف فرضاً والباقي رداً، لانفرادها",
                                           .several = "الثلثان فرضاً والباقي رداً، لانفرادهن"}),
                       .evidence = Evidence::Sisters});
-    } else if (const HeirSet by = excludersInEverySchool(input); !by.empty()) {
+    } else if (const HeirSet by = siblingsExcluders(input); !by.empty()) {
         exclude(state, PaternalSister, by, byCount(input, PaternalSister, excluded),
                 excludedBy(by));
     } else if (input.heldBy(zaydsSchools) && state.akdariyya) {
