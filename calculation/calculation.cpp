@@ -4,6 +4,7 @@
 #include "core/digits.h"
 #include "core/rules.h"
 #include "report/results_record.h"
+#include "report/texts.h"
 
 namespace nasibar {
 
@@ -30,7 +31,7 @@ std::optional<std::string_view> runCalculation(const CaseInput& typed, Calculati
     const CaseInput western = arabic ? withWesternDigits(typed) : CaseInput{};
     const CaseInput& input = arabic ? western : typed;
     if (const auto message = checkCaseInput(input)) {
-        return message;
+        return translated(*message, format.language);
     }
     startCase(view);
     calculation.input = input;
@@ -60,9 +61,9 @@ Division divideShares(CaseState& state, const CaseInput& input) {
 ComposedReport reportShares(const CaseState& state, const CaseInput& input,
                             const Division& division, ResultsView& view,
                             const NumberFormat& format) {
-    announceNotice(division, view);
+    announceNotice(division, view, format.language);
     ComposedReport report = composeReport(state, input, division, format);
-    writeReport(report, view);
+    writeReport(report, view, format.language);
     return report;
 }
 

@@ -10,6 +10,7 @@
 #include "core/working.h"
 #include "report/reasons.h"
 #include "report/report.h"
+#include "report/texts.h"
 
 namespace nasibar {
 
@@ -75,9 +76,10 @@ std::string tidied(std::string_view text) {
     return out;
 }
 
-PrintedReason printedReason(const CaseInput& input, HeirKind kind, const Reason& reason) {
+PrintedReason printedReason(const CaseInput& input, HeirKind kind, const Reason& reason,
+                            Language language) {
     return {.kind = kind,
-            .heir = std::string(heirName(input, kind)),
+            .heir = std::string(heirName(input, kind, language)),
             .text = reason.text,
             .evidence = std::string(reason.evidence),
             .school = reason.school};
@@ -85,16 +87,17 @@ PrintedReason printedReason(const CaseInput& input, HeirKind kind, const Reason&
 
 // The public treasury takes what is left only where no residuary is left to take it and the
 // surplus cannot return: to the spouses alone.
-PrintedReason treasuryReason(const CaseInput& input) {
+PrintedReason treasuryReason(const CaseInput& input, Language language) {
     const HeirKind spouse = input.isPresent(Husband) ? Husband : Wife;
     return {.kind = std::nullopt,
-            .heir = std::string(treasuryName),
-            .text = "ما بقي بعد فرض " + std::string(heirName(input, spouse)) +
-                    "، إذ لا عاصب ولا يُرد على الزوجين"};
+            .heir = std::string(translated(treasuryName, language)),
+            .text = translatedFilled("ما بقي بعد فرض {0}، إذ لا عاصب ولا يُرد على الزوجين",
+                                     language, {heirName(input, spouse, language)})};
 }
 
 // Each evidence once, with every class whose share rests on it, in the order of the lines.
-std::vector<PrintedEvidence> evidenceOf(const std::vector<PrintedLine>& lines) {
+std::vector<PrintedEvidence> evidenceOf(const std::vector<PrintedLine>& lines,
+                                        std::string_view comma) {
     std::vector<PrintedEvidence> evidence;
     for (const PrintedLine& line : lines) {
         for (const PrintedReason& reason : line.reasons) {
@@ -106,7 +109,7 @@ std::vector<PrintedEvidence> evidenceOf(const std::vector<PrintedLine>& lines) {
             if (same == evidence.end()) {
                 evidence.push_back({reason.heir, reason.evidence});
             } else {
-                same->heirs += "، " + reason.heir;
+                same->heirs += std::string(comma) + reason.heir;
             }
         }
     }
@@ -115,36 +118,56 @@ std::vector<PrintedEvidence> evidenceOf(const std::vector<PrintedLine>& lines) {
 
 }  // namespace
 
-std::string printedCaption(HeirKind kind) {
-    return tidied(catalogueRow(kind).caption);
+std::string printedCaption(HeirKind kind, Language language) {
+    const std::string caption = tidied(catalogueRow(kind).caption);
+    return std::string(translated(caption, language));
 }
 
-std::string groupName(HeirKind kind, int persons) {
+std::string groupName(HeirKind kind, int persons, Language language) {
     const auto names = std::find_if(groupNames.begin(), groupNames.end(),
                                     [&](const GroupNames& g) { return g.kind == kind; });
     if (persons <= 1 || names == groupNames.end()) {
-        return printedCaption(kind);
+        return printedCaption(kind, language);
     }
     if (persons == 2) {
-        return std::string(names->two);
+        return std::string(translated(names->two, language));
     }
-    return std::string(names->several) + " (" + std::to_string(persons) + ")";
+    return std::string(translated(names->several, language)) + " (" + std::to_string(persons) +
+           ")";
+}
+
+void translateLabels(PrintedCase& printed, Language language) {
+    for (std::string* label :
+         {&printed.programName, &printed.subtitle, &printed.printedOnLabel, &printed.caseTitle,
+          &printed.schoolLabel, &printed.estateLabel, &printed.unit, &printed.heirsLabel,
+          &printed.chartTitle, &printed.chartEstateLabel, &printed.chartUnstatedLabel,
+          &printed.resultsTitle, &printed.baseLabel, &printed.amountsSumLabel,
+          &printed.workingTitle, &printed.evidenceTitle, &printed.evidenceLabel,
+          &printed.amountLabel, &printed.listSeparator}) {
+        *label = std::string(translated(*label, language));
+    }
+    for (std::string& column : printed.columns) {
+        column = std::string(translated(column, language));
+    }
 }
 
 PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
     // The digits that Arabic keyboards type are the digits they are, as for the calculation.
     const CaseInput input = withWesternDigits(typed);
+    const Language language = format.language;
     PrintedCase printed;
+    translateLabels(printed, language);
     if (const auto message = checkCaseInput(input)) {
-        printed.message = std::string(*message);
+        printed.message = std::string(translated(*message, language));
         return printed;
     }
     const Calculation calculation = calculate(input, format);
     const ComposedReport& report = calculation.report;
-    const auto reasons = composeReasons(calculation.state, input, calculation.division);
+    const auto reasons = composeReasons(calculation.state, input, calculation.division, language);
+    const std::string_view joiner = translated(" و", language);
 
     printed.estate = input.estate;
-    printed.school = std::string(schoolRow(input.school).arabicName);
+    printed.school = std::string(translated(schoolRow(input.school).arabicName, language));
 
     Fils amountsSum = 0;
     bool anyAmount = false;
@@ -158,7 +181,8 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
         anyAmount = true;
         std::string groups;
         for (const HeirKind kind : row.classes) {
-            groups += (groups.empty() ? "" : " و") + groupName(kind, input.persons(kind));
+            groups += groups.empty() ? std::string_view() : joiner;
+            groups += groupName(kind, input.persons(kind), language);
         }
         printed.chart.push_back(
             {row.kind ? groups : row.heir, amount, percentage, filsValue(fils)});
@@ -170,7 +194,7 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
         if (line.kind) {
             row.name = std::string(catalogueRow(*line.kind).name);
             row.classes = {*line.kind};
-            row.heir = printedCaption(*line.kind);
+            row.heir = printedCaption(*line.kind, language);
             count = input.persons(*line.kind);
             // The classes whose part the line carries: the maternal sisters on the maternal
             // brothers' line, the maternal grandmother on the paternal one's, the full sisters
@@ -178,19 +202,19 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
             for (const HeirKind other : allHeirKinds) {
                 if (lineThatSpeaksFor(calculation.state, input, other) == *line.kind) {
                     row.classes.push_back(other);
-                    row.heir += " و" + printedCaption(other);
+                    row.heir += std::string(joiner) + printedCaption(other, language);
                     count += input.persons(other);
                 }
             }
             for (const HeirKind kind : row.classes) {
                 if (reasons[kind]) {
-                    row.reasons.push_back(printedReason(input, kind, *reasons[kind]));
+                    row.reasons.push_back(printedReason(input, kind, *reasons[kind], language));
                 }
             }
         } else {
             row.name = "Treasury";
-            row.heir = std::string(treasuryName);
-            row.reasons.push_back(treasuryReason(input));
+            row.heir = std::string(translated(treasuryName, language));
+            row.reasons.push_back(treasuryReason(input, language));
         }
         row.count = std::to_string(count);
         if (line.withNumbers) {
@@ -209,28 +233,29 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
         for (const HeirKind kind : row.classes) {
             const bool countBox = catalogueRow(kind).hasCountBox();
             printed.heirs.push_back(
-                {kind, printedCaption(kind), countBox ? input.count[kind] : "1"});
+                {kind, printedCaption(kind, language), countBox ? input.count[kind] : "1"});
         }
         printed.lines.push_back(std::move(row));
     }
     printed.chartEstate = estateValue(input.estate);
 
     printed.base = report.baseBox;
-    printed.awlNotice = tidied(noticeText(calculation.division));
+    printed.awlNotice = tidied(noticeText(calculation.division, language));
     if (anyAmount) {
         printed.amountsSum = filsText(amountsSum, format);
     }
 
-    printed.notes = {std::string(notes::base), std::string(notes::terms)};
+    printed.notes = {std::string(translated(notes::base, language)),
+                     std::string(translated(notes::terms, language))};
     if (calculation.division.awl()) {
-        printed.notes.emplace_back(notes::awl);
+        printed.notes.emplace_back(translated(notes::awl, language));
     } else if (calculation.division.radd()) {
-        printed.notes.emplace_back(notes::radd);
+        printed.notes.emplace_back(translated(notes::radd, language));
     }
 
     printed.working = workingSteps(calculation.state, input, calculation.division,
                                    workOut(input, calculation.division), format);
-    printed.evidence = evidenceOf(printed.lines);
+    printed.evidence = evidenceOf(printed.lines, printed.listSeparator);
     return printed;
 }
 
@@ -240,7 +265,7 @@ std::string resultsSummary(const PrintedCase& printed) {
     text += printed.estateLabel + " " + printed.estate + " " + printed.unit + "\n";
     text += printed.heirsLabel;
     for (std::size_t i = 0; i < printed.heirs.size(); ++i) {
-        text += i == 0 ? " " : "، ";
+        text += i == 0 ? std::string(" ") : printed.listSeparator;
         text += printed.heirs[i].caption;
         if (printed.heirs[i].count != "1") {
             text += " (" + printed.heirs[i].count + ")";
@@ -250,13 +275,14 @@ std::string resultsSummary(const PrintedCase& printed) {
     for (const PrintedLine& line : printed.lines) {
         text += line.heir + ": " + line.verdict;
         if (line.withNumbers) {
-            text += " — " + printed.columns[3] + " " + line.shares + "، " + printed.columns[4] +
-                    " " + line.percentage + "%";
+            text += " — " + printed.columns[3] + " " + line.shares + printed.listSeparator +
+                    printed.columns[4] + " " + line.percentage + "%";
             if (!line.amount.empty()) {
-                text += "، المقدار " + line.amount + " " + printed.unit;
+                text += printed.listSeparator + printed.amountLabel + " " + line.amount + " " +
+                        printed.unit;
             }
         } else if (!line.amount.empty()) {
-            text += " — المقدار " + line.amount + " " + printed.unit;
+            text += " — " + printed.amountLabel + " " + line.amount + " " + printed.unit;
         }
         text += "\n";
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/case_state.h"
+#include "core/language.h"
 #include "report/number_format.h"
 
 namespace nasibar {
@@ -122,6 +123,8 @@ struct PrintedCase {
     std::string awlNotice;  // " وعالت إلى  7" tidied to "وعالت إلى 7", or the notice of the
                             // return; empty without either
     std::string amountsSumLabel = "مجموع المقادير";
+    std::string amountLabel = "المقدار";  // before a line's amount in the plain-text summary
+    std::string listSeparator = "، ";     // between the items of a list
     std::string amountsSum;  // empty when no line has an amount
 
     // The notes, each read after an asterisk as in the results window: the base and the terms
@@ -140,16 +143,17 @@ struct PrintedCase {
 };
 
 // Runs one calculation on a fresh case record and a fresh results record (CaseState{},
-// ResultsRecord{}), exactly as nasibar-report does, and gathers the document of its case.
+// ResultsRecord{}), exactly as nasibar-report does, and gathers the document of its case, every
+// text in the language of `format` (the labels above are the Arabic ones, translated).
 PrintedCase printedCase(const CaseInput& input, const NumberFormat& format);
 
 // The caption of a class as the document writes it: the entry window's caption without its
 // leading, trailing and doubled blanks.
-std::string printedCaption(HeirKind kind);
+std::string printedCaption(HeirKind kind, Language language = Language::Arabic);
 
 // A class as the group its persons make: one person by the caption, two by the dual, more by the
 // plural with their number: «أخت شقيقة», «أختان شقيقتان», «الأخوات الشقيقات (3)».
-std::string groupName(HeirKind kind, int persons);
+std::string groupName(HeirKind kind, int persons, Language language = Language::Arabic);
 
 // The case and its division as plain text, for the clipboard: the school, the estate, the heirs,
 // one line per report line (the heir, the verdict and its numbers), the base with the notice.

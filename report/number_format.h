@@ -5,11 +5,15 @@
 #include <string>
 
 #include "core/fraction.h"
+#include "core/language.h"
 
 namespace nasibar {
 
+// How the texts of a calculation are written: the numbers with the decimal separator of the
+// regional settings, the words in the user's language.
 struct NumberFormat {
     std::string decimalSeparator = ".";  // from the regional settings
+    Language language = Language::Arabic;
 };
 
 // A double: at most 15 significant digits, rounded at the fifteenth; no group separators; no

@@ -4,6 +4,7 @@
 
 #include "report/amounts.h"
 #include "report/report.h"
+#include "report/texts.h"
 
 namespace nasibar {
 
@@ -90,14 +91,16 @@ std::vector<HeirKind> inOrder(HeirSet set) {
 
 // "بالابن وبالأب", or "الابن والأب" without the preposition.
 std::string joinedNames(const CaseInput& input, const std::vector<HeirKind>& kinds,
-                        std::string_view preposition) {
+                        std::string_view preposition, Language language) {
     std::string text;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (i > 0) {
-            text += " و";
+            text += translated(" و", language);
         }
-        text += preposition;
-        text += heirName(input, kinds[i]);
+        if (!preposition.empty()) {
+            text += translated(preposition, language);
+        }
+        text += heirName(input, kinds[i], language);
     }
     return text;
 }
@@ -152,46 +155,49 @@ HeirSet activeExcluders(const CaseState& state, HeirSet by) {
     return active.empty() ? by : active;
 }
 
-std::string optionText(const Fraction& value) {
-    return fractionText(value);
+// One option and its value: " وثلث التركة 1/3".
+std::string optionText(std::string_view pattern, const Fraction& value, Language language) {
+    return translatedFilled(pattern, language, {fractionText(value)});
 }
 
 // The grandfather under Zayd's method: his options with their values, and the one he took.
-std::string grandfathersOptions(const GrandfatherOptions& g) {
+std::string grandfathersOptions(const GrandfatherOptions& g, Language language) {
     if (g.onlySixthLeft) {
-        return "لم يبق بعد الفروض إلا السدس أو أقل، فله السدس ويسقط الإخوة (على مذهب زيد)";
+        return std::string(translated(
+            "لم يبق بعد الفروض إلا السدس أو أقل، فله السدس ويسقط الإخوة (على مذهب زيد)", language));
     }
-    std::string text = "خُيِّر الجد على مذهب زيد بين المقاسمة " + optionText(g.sharing);
+    std::string text = optionText("خُيِّر الجد على مذهب زيد بين المقاسمة {0}", g.sharing, language);
     if (g.thirdOfEstate) {
-        text += " وثلث التركة " + optionText(*g.thirdOfEstate);
+        text += optionText(" وثلث التركة {0}", *g.thirdOfEstate, language);
     }
     if (g.thirdOfRest) {
-        text += " وثلث الباقي " + optionText(*g.thirdOfRest);
+        text += optionText(" وثلث الباقي {0}", *g.thirdOfRest, language);
     }
     if (g.sixth) {
-        text += " والسدس " + optionText(*g.sixth);
+        text += optionText(" والسدس {0}", *g.sixth, language);
     }
-    text += "، فأخذ ";
+    std::string_view taken;
     switch (g.taken) {
         case GrandfatherOptions::Option::Sharing:
-            text += "المقاسمة";
+            taken = "المقاسمة";
             break;
         case GrandfatherOptions::Option::ThirdOfEstate:
-            text += "ثلث التركة";
+            taken = "ثلث التركة";
             break;
         case GrandfatherOptions::Option::ThirdOfRest:
-            text += "ثلث الباقي";
+            taken = "ثلث الباقي";
             break;
         case GrandfatherOptions::Option::Sixth:
-            text += "السدس";
+            taken = "السدس";
             break;
     }
+    text += translatedFilled("، فأخذ {0}", language, {translated(taken, language)});
     return text;
 }
 
 // A full or paternal sibling beside the grandfather under Zayd's method.
-std::string_view besideGrandfather(const Division& division, HeirKind kind,
-                                   const CaseInput& input) {
+std::string_view besideGrandfatherInArabic(const Division& division, HeirKind kind,
+                                           const CaseInput& input) {
     const bool fullSide = kind == FullBrother || kind == FullSister;
     const bool paternalCounted =
         fullSide && (input.isPresent(PaternalBrother) || input.isPresent(PaternalSister));
@@ -222,53 +228,60 @@ std::string_view besideGrandfather(const Division& division, HeirKind kind,
                      "عُددن على الجد ثم أخذ الأشقاء نصيبهن (المعادّة)"});
 }
 
+std::string_view besideGrandfather(const Division& division, HeirKind kind, const CaseInput& input,
+                                   Language language) {
+    return translated(besideGrandfatherInArabic(division, kind, input), language);
+}
+
 Reason reasonFor(const CaseState& state, const CaseInput& input, const Division& division,
-                 HeirKind kind) {
+                 HeirKind kind, Language language) {
     const HeirResult& h = state.heir(kind);
     Reason reason;
     reason.school = h.bySchool;
-    reason.evidence = evidenceText(h.evidence);
+    reason.evidence = translated(evidenceText(h.evidence), language);
     if (h.blocked) {
         reason.excludedBy = inOrder(activeExcluders(state, h.excludedBy));
-        reason.text = std::string(excludedWord(input, kind)) + " " +
-                      joinedNames(input, reason.excludedBy, "ب");
+        reason.text = std::string(translated(excludedWord(input, kind), language)) + " " +
+                      joinedNames(input, reason.excludedBy, "ب", language);
     } else if (kind == Grandfather && division.grandfather) {
-        reason.text = grandfathersOptions(*division.grandfather);
+        reason.text = grandfathersOptions(*division.grandfather, language);
     } else if (h.withGrandfather) {
-        reason.text = besideGrandfather(division, kind, input);
+        reason.text = besideGrandfather(division, kind, input, language);
     } else if (h.nothingLeft && h.because.empty()) {
-        reason.text = "لم يبق له شيء بعد أصحاب الفروض";
+        reason.text = translated("لم يبق له شيء بعد أصحاب الفروض", language);
     } else {
-        reason.text = h.because;
+        reason.text = translated(h.because, language);
         reason.loweredBy = inOrder(activeLowerers(state, kind, h.loweredBy));
         if (!reason.loweredBy.empty()) {
             reason.text += " ";
-            reason.text += joinedNames(input, reason.loweredBy, "");
+            reason.text += joinedNames(input, reason.loweredBy, "", language);
         }
         if (h.fixedShare != 0 && division.parts[kind] != 0) {
             if (division.radd() && !isSpouse(kind)) {
-                reason.text +=
+                reason.text += translated(
                     byPerson(input, kind,
                              {"، ويُرد عليه ما فضل بقدر فرضه", "، ويُرد عليها ما فضل بقدر فرضها",
-                              "، ويُرد عليهم ما فضل بقدر فرضهم", "، ويُرد عليهن ما فضل بقدر فرضهن"});
+                              "، ويُرد عليهم ما فضل بقدر فرضهم", "، ويُرد عليهن ما فضل بقدر فرضهن"}),
+                    language);
             } else if (division.awl()) {
-                reason.text += "، ونقص بالعول";
+                reason.text += translated("، ونقص بالعول", language);
             }
         }
     }
     if (reason.school) {
         reason.text += " — ";
-        reason.text += schoolRow(input.school).arabicName;
+        reason.text += translated(schoolRow(input.school).arabicName, language);
     }
     return reason;
 }
 
-// "للأم", "لابن الابن": the preposition joined to the name.
-std::string forHeir(std::string_view name) {
+// "للأم", "لابن الابن": the preposition joined to the name; in another language, the
+// translation of the whole.
+std::string forHeir(std::string_view name, Language language) {
     if (name.starts_with("ال")) {
         name.remove_prefix(std::string_view("ا").size());
     }
-    return "ل" + std::string(name);
+    return std::string(translated("ل" + std::string(name), language));
 }
 
 // The class's part is carried by another class's line: the maternal sisters by the maternal
@@ -278,12 +291,13 @@ bool carried(const CaseState& state, const CaseInput& input, HeirKind kind) {
 }
 
 // The class's name with those of the classes whose part it carries: "الأخ لأم والأخوات لأم".
-std::string withCarried(const CaseState& state, const CaseInput& input, HeirKind kind) {
-    std::string names(heirName(input, kind));
+std::string withCarried(const CaseState& state, const CaseInput& input, HeirKind kind,
+                        Language language) {
+    std::string names(heirName(input, kind, language));
     for (const HeirKind other : allHeirKinds) {
         if (input.isPresent(other) && lineThatSpeaksFor(state, input, other) == kind) {
-            names += " و";
-            names += heirName(input, other);
+            names += translated(" و", language);
+            names += heirName(input, other, language);
         }
     }
     return names;
@@ -331,17 +345,17 @@ PerHeir<std::optional<Fils>> amountsPerPerson(const CaseState& state, const Case
 
 }  // namespace
 
-std::string_view heirName(const CaseInput& input, HeirKind kind) {
+std::string_view heirName(const CaseInput& input, HeirKind kind, Language language) {
     const HeirNames& names = heirNames[index(kind)];
-    return input.persons(kind) > 1 ? names.several : names.one;
+    return translated(input.persons(kind) > 1 ? names.several : names.one, language);
 }
 
 PerHeir<std::optional<Reason>> composeReasons(const CaseState& state, const CaseInput& input,
-                                              const Division& division) {
+                                              const Division& division, Language language) {
     PerHeir<std::optional<Reason>> reasons;
     for (const HeirKind kind : allHeirKinds) {
         if (input.isPresent(kind)) {
-            reasons[kind] = reasonFor(state, input, division, kind);
+            reasons[kind] = reasonFor(state, input, division, kind, language);
         }
     }
     return reasons;
@@ -350,6 +364,13 @@ PerHeir<std::optional<Reason>> composeReasons(const CaseState& state, const Case
 std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& input,
                                       const Division& division, const Working& working,
                                       const NumberFormat& format) {
+    const Language language = format.language;
+    const auto tr = [language](std::string_view arabic) { return translated(arabic, language); };
+    const auto trf = [language](std::string_view arabic,
+                                std::initializer_list<std::string_view> values) {
+        return translatedFilled(arabic, language, values);
+    };
+    const std::string_view comma = tr("، ");
     std::vector<std::string> steps;
     // 1. The fractions, and who takes the rest.
     std::string fractions;
@@ -363,40 +384,40 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
             continue;  // its part is in the joint share of the class that carries it
         }
         if (h.fixedShare != 0) {
-            fractions += fractions.empty() ? "" : "، ";
-            fractions += withCarried(state, input, kind) + " " + fractionText(h.fixedShare);
+            fractions += fractions.empty() ? "" : comma;
+            fractions += withCarried(state, input, kind, language) + " " + fractionText(h.fixedShare);
         }
         const bool sharesTheThird = state.sharedCase && (kind == FullBrother || kind == FullSister);
         if ((h.fixedShare == 0 || h.fixedAndResiduary) && division.parts[kind] != 0 &&
             !division.soleHeir && !sharesTheThird) {
-            residuaries += residuaries.empty() ? "" : " و";
-            residuaries += heirName(input, kind);
+            residuaries += residuaries.empty() ? std::string_view() : tr(" و");
+            residuaries += heirName(input, kind, language);
         }
     }
     if (division.soleHeir) {
         for (const HeirKind kind : allHeirKinds) {
             if (division.parts[kind] != 0) {
-                steps.push_back("يرث " + std::string(heirName(input, kind)) + " كل التركة");
+                steps.push_back(trf("يرث {0} كل التركة", {heirName(input, kind, language)}));
             }
         }
     } else {
         if (fractions.empty()) {
-            steps.push_back("لا فروض: التركة كلها للعصبة: " + residuaries);
+            steps.push_back(trf("لا فروض: التركة كلها للعصبة: {0}", {residuaries}));
             // 2. The base.
-            steps.push_back("أصل المسألة 1، تُقسم على رؤوس العصبة");
+            steps.emplace_back(tr("أصل المسألة 1، تُقسم على رؤوس العصبة"));
         } else {
-            std::string first = "الفروض: " + fractions;
+            std::string first = trf("الفروض: {0}", {fractions});
             if (!residuaries.empty()) {
-                first += "؛ والباقي تعصيباً أو مقاسمةً: " + residuaries;
+                first += trf("؛ والباقي تعصيباً أو مقاسمةً: {0}", {residuaries});
             }
             steps.push_back(first);
             // 2. The base.
-            steps.push_back("أصل المسألة " + wholeText(working.base) +
-                            "، المضاعف المشترك الأصغر لمقامات الفروض");
+            steps.push_back(trf("أصل المسألة {0}، المضاعف المشترك الأصغر لمقامات الفروض",
+                                {wholeText(working.base)}));
         }
         // 3. Each class's shares of the base, before any awl or return: the fixed sharers one
         //    by one, then what is left to the residuaries together.
-        std::string shares = "السهام من الأصل: ";
+        std::string shares(tr("السهام من الأصل: "));
         bool firstClass = true;
         Fraction left{0};
         Fraction sharedThird{0};
@@ -411,8 +432,8 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
                 continue;  // its part is in the joint share of the class that carries it
             }
             if (h.fixedShare != 0 && !state.sharedCase) {
-                shares += firstClass ? "" : "، ";
-                shares += withCarried(state, input, kind) + " " + sharesText(fixed, format);
+                shares += firstClass ? std::string_view() : comma;
+                shares += withCarried(state, input, kind, language) + " " + sharesText(fixed, format);
                 firstClass = false;
                 if (h.fixedAndResiduary) {
                     left += own - fixed;
@@ -420,49 +441,50 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
             } else if (state.sharedCase && isSibling(kind)) {
                 sharedThird += own;
             } else if (state.sharedCase && h.fixedShare != 0) {
-                shares += firstClass ? "" : "، ";
-                shares += std::string(heirName(input, kind)) + " " + sharesText(own, format);
+                shares += firstClass ? std::string_view() : comma;
+                shares += std::string(heirName(input, kind, language)) + " " + sharesText(own, format);
                 firstClass = false;
             } else {
                 left += own;
             }
         }
         if (sharedThird != 0) {
-            shares += firstClass ? "" : "، ";
-            shares += "الإخوة لأم والأشقاء معاً " + sharesText(sharedThird, format);
+            shares += firstClass ? std::string_view() : comma;
+            shares += trf("الإخوة لأم والأشقاء معاً {0}", {sharesText(sharedThird, format)});
             firstClass = false;
         }
         if (left != 0) {
-            shares += firstClass ? "" : "، ";
-            shares += "والباقي " + sharesText(left, format) + " للعصبة: " + residuaries;
+            shares += firstClass ? std::string_view() : comma;
+            shares += trf("والباقي {0} للعصبة: {1}", {sharesText(left, format), residuaries});
         }
         if (division.treasury != 0 && !division.radd()) {
-            shares +=
-                "، ولبيت المال " + sharesText(division.treasury * Fraction(working.total), format);
+            shares += trf("، ولبيت المال {0}",
+                          {sharesText(division.treasury * Fraction(working.total), format)});
         }
         steps.push_back(shares);
         // 4. The awl or the return.
         if (division.awl()) {
-            steps.push_back("زادت السهام على الأصل فعالت المسألة إلى " + wholeText(working.total));
+            steps.push_back(
+                trf("زادت السهام على الأصل فعالت المسألة إلى {0}", {wholeText(working.total)}));
         } else if (division.notice == Notice::Return) {
-            steps.push_back("لم يستغرق أصحاب الفروض التركة ولا عاصب، فرُدّت المسألة إلى " +
-                            wholeText(working.total) + "، مجموع سهامهم");
+            steps.push_back(
+                trf("لم يستغرق أصحاب الفروض التركة ولا عاصب، فرُدّت المسألة إلى {0}، مجموع سهامهم",
+                    {wholeText(working.total)}));
         } else if (division.notice == Notice::ReturnCorrected) {
             const HeirKind spouse = input.isPresent(Husband) ? Husband : Wife;
             steps.push_back(
-                std::string(byPerson(input, spouse,
-                                     {"أخذ الزوج فرضه من مسألته", "أخذت الزوجة فرضها من مسألتها",
-                                      "", "أخذت الزوجات فرضهن من مسألتهن"})) +
-                "، ورُدّ ما بقي على أصحاب الفروض بقدر فروضهم، فصحّت "
-                "المسألة من " +
-                wholeText(working.total));
+                std::string(tr(byPerson(input, spouse,
+                                        {"أخذ الزوج فرضه من مسألته", "أخذت الزوجة فرضها من مسألتها",
+                                         "", "أخذت الزوجات فرضهن من مسألتهن"}))) +
+                trf("، ورُدّ ما بقي على أصحاب الفروض بقدر فروضهم، فصحّت المسألة من {0}",
+                    {wholeText(working.total)}));
         }
     }
     // 5. The correction.
     if (working.multiplier != 1) {
-        steps.push_back("التصحيح: " + wholeText(working.total) + " × " +
-                        wholeText(working.multiplier) + " = " + wholeText(working.corrected) +
-                        "، ليكون لكل وارث عدد صحيح من السهام");
+        steps.push_back(trf("التصحيح: {0} × {1} = {2}، ليكون لكل وارث عدد صحيح من السهام",
+                            {wholeText(working.total), wholeText(working.multiplier),
+                             wholeText(working.corrected)}));
     }
     // 6. Each person's shares and amount.
     const ComposedReport report = composeReport(state, input, division, format);
@@ -473,11 +495,12 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
         }
         std::string line =
             input.persons(kind) > 1
-                ? std::string(heirNames[index(kind)].female ? "لكل واحدة من " : "لكل واحد من ") +
-                      std::string(heirName(input, kind))
-                : forHeir(heirName(input, kind));
-        line += " " + wholeText(working.perPersonShares[kind]) + " من " +
-                wholeText(working.corrected) + " = " + filsText(*amounts[kind], format) + " دينار";
+                ? trf(heirNames[index(kind)].female ? "لكل واحدة من {0}" : "لكل واحد من {0}",
+                      {heirName(input, kind, language)})
+                : forHeir(heirName(input, kind, Language::Arabic), language);
+        line += trf(" {0} من {1} = {2} دينار",
+                    {wholeText(working.perPersonShares[kind]), wholeText(working.corrected),
+                     filsText(*amounts[kind], format)});
         steps.push_back(line);
     }
     if (division.treasury != 0) {
@@ -487,9 +510,9 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
                 treasury = *line.fils;
             }
         }
-        steps.push_back("لبيت مال المسلمين " + wholeText(working.treasuryShares) + " من " +
-                        wholeText(working.corrected) + " = " + filsText(treasury, format) +
-                        " دينار");
+        steps.push_back(trf("لبيت مال المسلمين {0} من {1} = {2} دينار",
+                            {wholeText(working.treasuryShares), wholeText(working.corrected),
+                             filsText(treasury, format)}));
     }
     return steps;
 }

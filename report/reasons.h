@@ -9,6 +9,7 @@
 
 #include "core/case_state.h"
 #include "core/division.h"
+#include "core/language.h"
 #include "core/working.h"
 #include "report/number_format.h"
 
@@ -22,15 +23,16 @@ struct Reason {
     std::string_view evidence;         // the verse, the hadith or the book; empty where none
 };
 
-// One reason per class present; none for a class that is not.
+// One reason per class present, in `language`; none for a class that is not.
 PerHeir<std::optional<Reason>> composeReasons(const CaseState& state, const CaseInput& input,
-                                              const Division& division);
+                                              const Division& division, Language language);
 
 // The class as the reasons and the working name it, in the number of the case: "البنات".
-std::string_view heirName(const CaseInput& input, HeirKind kind);
+std::string_view heirName(const CaseInput& input, HeirKind kind, Language language);
 
 // The working as lines of text, in the order of the science: the fractions, the base, each
-// class's shares, the awl or the return, the correction, and each person's shares and amount.
+// class's shares, the awl or the return, the correction, and each person's shares and amount;
+// in the language of `format`.
 std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& input,
                                       const Division& division, const Working& working,
                                       const NumberFormat& format);

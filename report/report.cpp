@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "report/texts.h"
+
 namespace nasibar {
 
 using enum HeirKind;
@@ -77,7 +79,8 @@ class ReportWriter {
             block(kind);
         }
         if (division_.treasury != 0) {
-            numbersLine(std::nullopt, treasuryVerdict, division_.treasury);
+            numbersLine(std::nullopt, translated(treasuryVerdict, format_.language),
+                        division_.treasury);
         }
         writeAmounts();
         if (!baseBoxEmptied_) {
@@ -109,12 +112,13 @@ class ReportWriter {
                     part += division_.parts[other];
                 }
             }
-            numbersLine(kind, h.verdict, part);
+            numbersLine(kind, translated(h.verdict, format_.language), part);
         }
     }
 
     void verdictLine(HeirKind kind) {
-        report_.lines.push_back({.kind = kind, .verdict = state_.heir(kind).verdict});
+        report_.lines.push_back(
+            {.kind = kind, .verdict = translated(state_.heir(kind).verdict, format_.language)});
     }
 
     // The shares of the announced total, cut to three decimals; the percentage of the estate,
@@ -183,36 +187,35 @@ std::string_view noticeWords(Notice notice) {
         case Notice::None:
             return {};
         case Notice::Awl:
-            return " وعالت إلى  ";
+            return " وعالت إلى  {0}";
         case Notice::Return:
-            return " ورُدّت إلى  ";
+            return " ورُدّت إلى  {0}";
         case Notice::ReturnCorrected:
-            return " ورُدّت فصحّت من  ";
+            return " ورُدّت فصحّت من  {0}";
     }
     return {};
 }
 
 }  // namespace
 
-std::string noticeText(const Division& division) {
+std::string noticeText(const Division& division, Language language) {
     // One blank before the words and two after them, then the total as digits alone.
     std::string text;
     if (division.notice != Notice::None) {
-        text += noticeWords(division.notice);
-        text += wholeText(division.total);
+        text += translatedFilled(noticeWords(division.notice), language,
+                                 {wholeText(division.total)});
     }
     if (division.corrected != 0) {
-        text += " وصحّت من  ";
-        text += wholeText(division.corrected);
+        text += translatedFilled(" وصحّت من  {0}", language, {wholeText(division.corrected)});
     }
     return text;
 }
 
-void announceNotice(const Division& division, ResultsView& view) {
+void announceNotice(const Division& division, ResultsView& view, Language language) {
     if (division.notice == Notice::None && division.corrected == 0) {
         return;
     }
-    view.setAwlBox(noticeText(division));
+    view.setAwlBox(noticeText(division, language));
     if (division.awl()) {
         view.showAwlLabels();
     } else if (division.radd()) {
@@ -220,21 +223,21 @@ void announceNotice(const Division& division, ResultsView& view) {
     }
 }
 
-void appendLineText(std::string& out, const ReportLine& line) {
+void appendLineText(std::string& out, const ReportLine& line, Language language) {
     out += line.verdict;
     if (!line.withNumbers) {
         return;
     }
     out += line.kind == Father ? pieces::fathersArrowOpenShares : pieces::arrowOpenShares;
     out += line.shares;
-    out += pieces::closeShares;
+    out += translated(pieces::closeShares, language);
     if (line.kind == SonsDaughter) {
         out += pieces::extraArrow;
     }
     out += line.percentage;
-    out += pieces::perCentArrow;
+    out += translated(pieces::perCentArrow, language);
     out += line.amount;
-    out += pieces::dinars;
+    out += translated(pieces::dinars, language);
 }
 
 ComposedReport composeReport(const CaseState& state, const CaseInput& input,
@@ -242,11 +245,11 @@ ComposedReport composeReport(const CaseState& state, const CaseInput& input,
     return ReportWriter(state, input, division, format).run();
 }
 
-void writeReport(const ComposedReport& report, ResultsView& view) {
+void writeReport(const ComposedReport& report, ResultsView& view, Language language) {
     std::string text;
     for (const ReportLine& line : report.lines) {
         text.clear();
-        appendLineText(text, line);
+        appendLineText(text, line, language);
         view.appendReportLine(text);
     }
     view.setBaseBox(report.baseBox);

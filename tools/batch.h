@@ -30,8 +30,8 @@ std::variant<std::vector<std::string>, WordsError> batchLineWords(std::string_vi
 // of the line is dropped, as the batch drops it before "\n"): one JSON object, the outcome as
 // --json writes it, or {"error": ...} for a line that cannot be read. Empty for a line without
 // words, which gets no answer. The line is computed on a fresh case record and results window
-// with `format`, unless its own --decimal-separator overrides it, under `school`, unless its own
-// --school names another.
+// with `format` (its separator and language), unless its own --decimal-separator or --language
+// overrides it, under `school`, unless its own --school names another.
 std::string batchLineAnswer(std::string_view line, const NumberFormat& format = NumberFormat{},
                             School school = School::Hanafi);
 

@@ -15,6 +15,7 @@ namespace nasibar::tools {
 CaseOutcome calculateFresh(const CaseInput& input, const NumberFormat& format) {
     CaseOutcome outcome;
     outcome.school = input.school;
+    outcome.language = format.language;
     outcome.message = runCalculation(input, outcome.calculation, outcome.results, format);
     if (outcome.message) {
         outcome.calculation = Calculation{};
@@ -68,7 +69,7 @@ std::string outcomeJson(const CaseOutcome& outcome) {
         return boost::json::serialize(object);
     }
     const Calculation& c = outcome.calculation;
-    const auto composed = composeReasons(c.state, c.input, division);
+    const auto composed = composeReasons(c.state, c.input, division, outcome.language);
     const auto names = [](const std::vector<HeirKind>& kinds) {
         boost::json::array list;
         for (const HeirKind kind : kinds) {
@@ -118,9 +119,9 @@ namespace {
 void appendLinesWithReasons(std::string& text, const CaseOutcome& outcome,
                             const NumberFormat& format) {
     const Calculation& c = outcome.calculation;
-    const auto reasons = composeReasons(c.state, c.input, c.division);
+    const auto reasons = composeReasons(c.state, c.input, c.division, format.language);
     for (const ReportLine& line : c.report.lines) {
-        appendLineText(text, line);
+        appendLineText(text, line, format.language);
         text += '\n';
         if (!line.kind) {
             continue;
@@ -133,7 +134,7 @@ void appendLinesWithReasons(std::string& text, const CaseOutcome& outcome,
             }
             text += "    ↳ ";
             if (!own) {
-                text += heirName(c.input, kind);
+                text += heirName(c.input, kind, format.language);
                 text += ": ";
             }
             text += reasons[kind]->text;

@@ -18,6 +18,7 @@ struct CaseOutcome {
     ResultsRecord results;                    // the results window's boxes and awl labels
     Calculation calculation;                  // the division, when the checks passed
     School school = School::Hanafi;
+    Language language = Language::Arabic;  // of every text: the message, the report, the reasons
 };
 
 // The calculate command on a fresh case record and a fresh results window. After a failed check

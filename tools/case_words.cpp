@@ -54,7 +54,7 @@ std::string inQuotes(std::string_view text) {
 }
 
 // The options of the command line.
-enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf, School, Why };
+enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf, School, Language, Why };
 
 struct OptionRow {
     std::string_view name;
@@ -67,7 +67,7 @@ constexpr OptionRow optionRows[] = {
     {"json", Option::Json, false},    {"batch", Option::Batch, false},
     {"count", Option::Count, true},   {"help", Option::Help, false},
     {"pdf", Option::Pdf, true},       {"school", Option::School, true},
-    {"why", Option::Why, false},
+    {"language", Option::Language, true}, {"why", Option::Why, false},
 };
 
 const OptionRow* optionNamed(std::string_view name) {
@@ -85,6 +85,7 @@ struct SortedWords {
     std::optional<std::string_view> separator;  // the last value
     std::optional<std::string_view> pdf;        // the last value
     std::optional<std::string_view> school;     // the last value
+    std::optional<std::string_view> language;   // the last value
     std::vector<std::string_view> counts;       // every value, in order
     std::vector<std::string_view> positional;
     bool json = false;
@@ -196,6 +197,9 @@ SortedWords sortWords(std::span<const std::string> words) {
             case Option::School:
                 sorted.school = value;
                 break;
+            case Option::Language:
+                sorted.language = value;
+                break;
             case Option::Why:
                 sorted.why = true;
                 break;
@@ -299,6 +303,20 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
         request.input.school = *school;
     }
 
+    if (sorted.language) {
+        const std::optional<Language> language = languageNamed(*sorted.language);
+        if (!language) {
+            std::string codes;
+            for (const LanguageRow& row : languageCatalogue) {
+                codes += codes.empty() ? "" : ", ";
+                codes += row.code;
+            }
+            return WordsError{inQuotes("--language " + std::string(*sorted.language)) +
+                              ": unknown language (one of " + codes + ")"};
+        }
+        request.language = *language;
+    }
+
     if (sorted.estate) {
         request.input.estate = *sorted.estate;
         request.hasCaseWords = true;
@@ -341,8 +359,9 @@ std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string>
 
 std::string usage() {
     std::string text =
-        "Usage: nasibar-report [--estate TEXT] [--school NAME] [--decimal-separator C] [--json]\n"
-        "                      [--why] [--batch] [--pdf FILE] [--count KIND=TEXT]...\n"
+        "Usage: nasibar-report [--estate TEXT] [--school NAME] [--language CODE]\n"
+        "                      [--decimal-separator C] [--json] [--why] [--batch] [--pdf FILE]\n"
+        "                      [--count KIND=TEXT]...\n"
         "                      [KIND | KIND=TEXT]...\n"
         "\n"
         "Runs one calculation as a freshly started program would and prints the results window.\n"
@@ -352,6 +371,8 @@ std::string usage() {
         "  --estate TEXT     the text of the estate box\n"
         "  --school NAME     the school whose positions decide: hanafi (the default), maliki,\n"
         "                    shafii or hanbali; with --batch, of the lines that name none\n"
+        "  --language CODE   the language of the texts: ar (Arabic, the default), en (English)\n"
+        "                    or fr (French); with --batch, of the lines that name none\n"
         "  --decimal-separator C  overrides the separator of the regional settings\n"
         "  --json            prints one JSON object\n"
         "  --why             also prints each line's reason under it and the working after the\n"

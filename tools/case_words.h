@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/case_state.h"
+#include "core/language.h"
 
 namespace nasibar::tools {
 
@@ -21,6 +22,7 @@ struct CaseRequest {
     bool help = false;                            // --help
     std::optional<std::string> pdf;               // --pdf FILE: where to write the document
     std::optional<School> school;                 // --school NAME, when given (also in input)
+    std::optional<Language> language;             // --language CODE, when given
     bool hasCaseWords = false;                    // a class, --estate or --count was given
 };
 
@@ -37,13 +39,13 @@ struct WordsError {
 std::string textOfBytes(std::string_view bytes);
 
 // Reads the words of a case, in UTF-8 (as textOfBytes gives them):
-//   [--estate TEXT] [--school NAME] [--decimal-separator C] [--json] [--why] [--batch] [--help]
-//   [--pdf FILE]
+//   [--estate TEXT] [--school NAME] [--language CODE] [--decimal-separator C] [--json] [--why]
+//   [--batch] [--help] [--pdf FILE]
 //   [--count KIND=TEXT]...
 //   [KIND | KIND=TEXT]...
 //
 // The options: "--NAME" or "--NAME=VALUE", NAME being the text up to the first '='. An option that
-// takes a value (estate, school, decimal-separator, count, pdf) takes the text after '=', or else
+// takes a value (estate, school, language, decimal-separator, count, pdf) takes the text after '=', or else
 // the next word, whatever it is; the others take none. Options and positional words may come in any
 // order; after a bare "--" every word is positional, and so is a lone "-". A word of one dash and
 // more is a row of one-letter options, none of which exists. A repeated option keeps its last
@@ -57,7 +59,7 @@ std::string textOfBytes(std::string_view bytes);
 //
 // The first fault found is the error, in this order: the options (an option without its value, a
 // value after an option that takes none, unknown options), the separator (one character), the
-// school (hanafi, maliki, shafii or hanbali), each
+// school (hanafi, maliki, shafii or hanbali), the language (ar, en or fr), each
 // --count, then each positional word (an unknown class, a count for a class without a count box,
 // both spouses).
 std::variant<CaseRequest, WordsError> readCaseWords(std::span<const std::string> words);

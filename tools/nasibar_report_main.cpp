@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     // The regional settings' separator is read as the words are, so that every text the program
     // writes is valid UTF-8.
     const NumberFormat format{
-        request.decimalSeparator.value_or(textOfBytes(systemDecimalSeparator()))};
+        request.decimalSeparator.value_or(textOfBytes(systemDecimalSeparator())),
+        request.language.value_or(Language::Arabic)};
 
     if (request.batch) {
         if (request.pdf) {

@@ -39,7 +39,8 @@ TEST_P(Reasons, NameTheHeirsThatDecided) {
     const ReasonRow& row = GetParam();
     const auto outcome = calculate(row.input);
     ASSERT_FALSE(outcome.message) << describe(row.input);
-    const auto reasons = composeReasons(outcome.state(), row.input, outcome.calculation.division);
+    const auto reasons = composeReasons(outcome.state(), row.input, outcome.calculation.division,
+                                        Language::Arabic);
     ASSERT_TRUE(reasons[row.kind]) << describe(row.input);
     const Reason& reason = *reasons[row.kind];
     EXPECT_EQ(reason.text, row.text) << describe(row.input);

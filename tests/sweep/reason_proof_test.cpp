@@ -58,7 +58,8 @@ Calculated calculated(CaseNumber n, School school) {
     Calculated c;
     c.input = caseInput(n, school);
     c.calculation = calculate(c.input, NumberFormat{});
-    c.reasons = composeReasons(c.calculation.state, c.calculation.input, c.calculation.division);
+    c.reasons = composeReasons(c.calculation.state, c.calculation.input, c.calculation.division,
+                               Language::Arabic);
     return c;
 }
 

@@ -743,7 +743,7 @@ void CaseChecker::checkStaged() {
             staged_.report =
                 reportShares(staged_.state, input_, staged_.division, stagedView_, format_);
         } else {
-            announceNotice(staged_.division, stagedView_);
+            announceNotice(staged_.division, stagedView_, format_.language);
         }
     } catch (const std::exception& e) {
         fail(Assertion::Runs, [&] { return std::string("the staged run throws: ") + e.what(); });
@@ -772,7 +772,8 @@ void CaseChecker::checkPositions() {
 
 void CaseChecker::checkReasons() {
     const Reasons reasons =
-        composeReasons(calculation_.state, calculation_.input, calculation_.division);
+        composeReasons(calculation_.state, calculation_.input, calculation_.division,
+                       format_.language);
     if (const auto wrong = reasonMissing(input_, reasons)) {
         fail(Assertion::EveryClassHasAReason, [&] { return *wrong; });
     }
