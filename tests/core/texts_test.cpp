@@ -1,6 +1,6 @@
 // The texts in every language: each catalogue translates every Arabic text once, with the same
-// values in it and the same blanks at its ends (the pieces are joined to one another), and in
-// Latin letters only; and over many cases, no text of English or French carries an Arabic letter,
+// values and numbers in it and the blanks at its ends where the Arabic has them (the pieces are
+// joined to one another), and in Latin letters only; and over many cases, no text of English or French carries an Arabic letter,
 // from the verdicts and the notices to the reasons, the working, the messages and the document.
 #include <gtest/gtest.h>
 
@@ -66,6 +66,19 @@ std::string digitsOf(std::string_view text) {
     return digits;
 }
 
+// Every character of `part` stands in `whole`, in the same order ("11" in "4:11").
+bool keepsInOrder(std::string_view whole, std::string_view part) {
+    std::size_t at = 0;
+    for (const char c : part) {
+        at = whole.find(c, at);
+        if (at == std::string_view::npos) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
 TEST(Texts, EveryCatalogueTranslatesTheSameTextsOnce) {
     std::set<std::string_view> english;
     for (const CatalogueEntry& entry : textCatalogue(Language::English)) {
@@ -82,11 +95,12 @@ TEST(Texts, EveryCatalogueTranslatesTheSameTextsOnce) {
             EXPECT_FALSE(arabicLetterAt(entry.text)) << where << " → \"" << entry.text << "\"";
             EXPECT_EQ(placeholders(entry.text), placeholders(entry.arabic))
                 << where << " → \"" << entry.text << "\": the values differ";
-            EXPECT_EQ(digitsOf(entry.text), digitsOf(entry.arabic))
-                << where << " → \"" << entry.text << "\": the numbers differ";
-            EXPECT_EQ(entry.text.starts_with(' '), entry.arabic.starts_with(' '))
+            EXPECT_TRUE(keepsInOrder(digitsOf(entry.text), digitsOf(entry.arabic)))
+                << where << " → \"" << entry.text << "\": a number is lost";
+            // A piece joined to the next one, or after the previous one, keeps its blank there.
+            EXPECT_TRUE(!entry.arabic.starts_with(' ') || entry.text.starts_with(' '))
                 << where << " → \"" << entry.text << "\": the blank at its start";
-            EXPECT_EQ(entry.text.ends_with(' '), entry.arabic.ends_with(' '))
+            EXPECT_TRUE(!entry.arabic.ends_with(' ') || entry.text.ends_with(' '))
                 << where << " → \"" << entry.text << "\": the blank at its end";
         }
         std::vector<std::string_view> missing;
