@@ -25,7 +25,7 @@ std::optional<std::string_view> translation(std::string_view arabic, Language la
         return arabic;
     }
     for (const CatalogueEntry& entry : textCatalogue(language)) {
-        if (entry.arabic == arabic) {
+        if (entry.arabic == arabic && !entry.text.empty()) {
             return entry.text;
         }
     }

@@ -2,11 +2,14 @@
 // nasibar-report, and what the program prints is compared, byte for byte, with the lines the file
 // holds under it. The form of the files is told at the top of classical_cases.txt.
 //
-//   nasibar_golden_tests PROGRAM [--school NAME] FILE... [--school NAME FILE...]...
+//   nasibar_golden_tests PROGRAM [--school NAME] [--language CODE] FILE... ...
 //
 // A file named after "--school NAME" holds the worked cases of that school: each of its cases runs
 // with "--school NAME" before its words, and none of them may name a school of its own. The files
-// named before any "--school" run under the program's default school.
+// named before any "--school" run under the program's default school. Likewise a file named after
+// "--language CODE" holds its cases in that language: each runs with "--language CODE" before its
+// words, and each line it prints must carry the same numbers, in the same order, as the line the
+// program prints for the case in Arabic: the same figures, the sentences of the language.
 //
 // The program is only ever run as a subprocess, with the case's words as its arguments and the
 // C locale of UTF-8, so that the regional settings cannot change its decimal separator.
@@ -16,6 +19,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -26,10 +30,12 @@
 
 namespace {
 
-// A file of golden cases, and the school its cases run under ("" for the program's default).
+// A file of golden cases, and the school and the language its cases run under ("" for the
+// program's default).
 struct GoldenFile {
     std::string path;
     std::string school;
+    std::string language;
     bool operator==(const GoldenFile&) const = default;
 };
 
@@ -113,20 +119,23 @@ QStringList argumentsOf(std::string_view words) {
 }
 
 // The files of the command line after the program, each with the school of the last "--school"
-// before it; nullopt when a "--school" has no name after it or no file follows it.
+// and the language of the last "--language" before it; nullopt when a "--school" or a
+// "--language" has no name after it or no file follows it.
 std::optional<std::vector<GoldenFile>> filesOf(const std::vector<std::string>& words) {
     std::vector<GoldenFile> named;
     std::string school;
+    std::string language;
     bool fileSinceSchool = true;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--school") {
+        if (words[i] == "--school" || words[i] == "--language") {
             if (i + 1 == words.size()) {
                 return std::nullopt;
             }
-            school = words[++i];
+            (words[i] == "--school" ? school : language) = words[i + 1];
+            ++i;
             fileSinceSchool = false;
         } else {
-            named.push_back({words[i], school});
+            named.push_back({words[i], school, language});
             fileSinceSchool = true;
         }
     }
@@ -170,6 +179,26 @@ Printed runProgram(const QStringList& arguments) {
     printed.out = process.readAllStandardOutput().toStdString();
     printed.err = process.readAllStandardError().toStdString();
     return printed;
+}
+
+// The numbers of a line, in order: its runs of digits, with the separators between them.
+std::vector<std::string> numbersOf(std::string_view line) {
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] < '0' || line[i] > '9') {
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() &&
+               ((line[end] >= '0' && line[end] <= '9') ||
+                ((line[end] == '.' || line[end] == ',') && end + 1 < line.size() &&
+                 line[end + 1] >= '0' && line[end + 1] <= '9'))) {
+            ++end;
+        }
+        numbers.emplace_back(line.substr(i, end - i));
+        i = end;
+    }
+    return numbers;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -263,6 +292,12 @@ void checkCase(const GoldenFile& file, const GoldenCase& golden) {
         arguments.prepend(QString::fromStdString(file.school));
         arguments.prepend(QStringLiteral("--school"));
     }
+    const QStringList inArabic = arguments;
+    if (!file.language.empty()) {
+        where += " in --language " + file.language;
+        arguments.prepend(QString::fromStdString(file.language));
+        arguments.prepend(QStringLiteral("--language"));
+    }
     const Printed printed = runProgram(arguments);
     if (!printed.finished) {
         ADD_FAILURE_AT(path, golden.line)
@@ -298,6 +333,17 @@ void checkCase(const GoldenFile& file, const GoldenCase& golden) {
     const bool failedCheck = !golden.lines.empty() && golden.lines.back().starts_with("message: ");
     EXPECT_EQ(printed.exitCode, failedCheck ? 1 : 0)
         << file.path << ":" << golden.line << ": " << where << ": the exit status";
+    if (!file.language.empty()) {
+        const std::vector<std::string> arabic = linesOf(runProgram(inArabic).out);
+        const std::vector<std::string> translated = linesOf(printed.out);
+        EXPECT_EQ(translated.size(), arabic.size())
+            << file.path << ":" << golden.line << ": " << where << ": the number of lines";
+        for (std::size_t i = 0; i < std::min(arabic.size(), translated.size()); ++i) {
+            EXPECT_EQ(numbersOf(translated[i]), numbersOf(arabic[i]))
+                << file.path << ":" << golden.line << ": " << where << ": the line\n  "
+                << translated[i] << "\nhas other figures than the Arabic one\n  " << arabic[i];
+        }
+    }
 }
 
 TEST(GoldenCases, NasibarReportPrintsExactlyTheLinesOfEachCase) {
@@ -352,9 +398,17 @@ TEST(GoldenFileForm, EachFileTakesTheSchoolNamedBeforeIt) {
     using Files = std::vector<GoldenFile>;
     EXPECT_EQ(
         filesOf({"a.txt", "--school", "maliki", "b.txt", "c.txt", "--school", "hanbali", "d.txt"}),
-        (Files{{"a.txt", ""}, {"b.txt", "maliki"}, {"c.txt", "maliki"}, {"d.txt", "hanbali"}}));
+        (Files{{"a.txt", "", ""},
+               {"b.txt", "maliki", ""},
+               {"c.txt", "maliki", ""},
+               {"d.txt", "hanbali", ""}}));
+    EXPECT_EQ(filesOf({"--language", "en", "a.txt", "--school", "maliki", "b.txt"}),
+              (Files{{"a.txt", "", "en"}, {"b.txt", "maliki", "en"}}));
     EXPECT_EQ(filesOf({"a.txt", "--school"}), std::nullopt);
     EXPECT_EQ(filesOf({"a.txt", "--school", "maliki"}), std::nullopt);
+    EXPECT_EQ(filesOf({"a.txt", "--language"}), std::nullopt);
+    EXPECT_EQ(numbersOf("To the wife ---> ( 3.5) shares ---> 12.5% ---> 1,500.25 dinars (1/8)"),
+              (std::vector<std::string>{"3.5", "12.5", "1,500.25", "1", "8"}));
 }
 
 }  // namespace
@@ -365,7 +419,8 @@ int main(int argc, char** argv) {
     const std::optional<std::vector<GoldenFile>> named =
         argc < 3 ? std::nullopt : filesOf(std::vector<std::string>(argv + 2, argv + argc));
     if (!named || named->empty()) {
-        std::fprintf(stderr, "usage: %s NASIBAR_REPORT [--school NAME] FILE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s NASIBAR_REPORT [--school NAME] [--language CODE] FILE...\n",
+                     argv[0]);
         return 2;
     }
     program = argv[1];
