@@ -120,7 +120,7 @@ std::vector<PrintedEvidence> evidenceOf(const std::vector<PrintedLine>& lines,
 
 std::string printedCaption(HeirKind kind, Language language) {
     const std::string caption = tidied(catalogueRow(kind).caption);
-    return std::string(translated(caption, language));
+    return std::string(translated(caption, language, places::caption));
 }
 
 std::string groupName(HeirKind kind, int persons, Language language) {
@@ -130,10 +130,10 @@ std::string groupName(HeirKind kind, int persons, Language language) {
         return printedCaption(kind, language);
     }
     if (persons == 2) {
-        return std::string(translated(names->two, language));
+        return std::string(translated(names->two, language, places::group));
     }
-    return std::string(translated(names->several, language)) + " (" + std::to_string(persons) +
-           ")";
+    return std::string(translated(names->several, language, places::group)) + " (" +
+           std::to_string(persons) + ")";
 }
 
 void translateLabels(PrintedCase& printed, Language language) {

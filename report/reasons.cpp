@@ -205,8 +205,12 @@ std::string_view besideGrandfatherInArabic(const Division& division, HeirKind ki
         !fullSide && (input.isPresent(FullBrother) || input.isPresent(FullSister));
     if (division.parts[kind] != 0) {
         if (paternalCounted) {
-            return "يُعدّ الإخوة لأب على الجد ثم يأخذ الأشقاء نصيبهم، إلى فرض الأخت الشقيقة "
-                   "(المعادّة، على مذهب زيد)";
+            // Full sisters without a brother take back no more than their fixed share.
+            if (!input.isPresent(FullBrother)) {
+                return "يُعدّ الإخوة لأب على الجد ثم يأخذ الأشقاء نصيبهم، إلى فرض الأخت الشقيقة "
+                       "(المعادّة، على مذهب زيد)";
+            }
+            return "يُعدّ الإخوة لأب على الجد ثم يأخذ الأشقاء نصيبهم (المعادّة، على مذهب زيد)";
         }
         if (afterFullSister) {
             return "عُدّ على الجد، وله ما بقي بعد فرض الأخت الشقيقة (المعادّة، على مذهب زيد)";

@@ -47,7 +47,7 @@ constexpr std::string_view fathersArrowOpenShares = "---> ( ";  // the father's 
 constexpr std::string_view closeShares = ")أسهم ---> ";
 constexpr std::string_view extraArrow = "--->";  // the son's daughter's
 constexpr std::string_view perCentArrow = "% بالمائة--->";
-constexpr std::string_view dinars = "دينار";
+constexpr std::string_view amountInDinars = "{0}دينار";
 }  // namespace pieces
 
 // The full brothers and sisters share the remainder and no one else is present.
@@ -228,16 +228,18 @@ void appendLineText(std::string& out, const ReportLine& line, Language language)
     if (!line.withNumbers) {
         return;
     }
-    out += line.kind == Father ? pieces::fathersArrowOpenShares : pieces::arrowOpenShares;
+    // The father's missing blank and the son's daughter's extra arrow are the Arabic lines' own
+    // marks, which the other languages do not copy.
+    const bool arabic = language == Language::Arabic;
+    out += line.kind == Father && arabic ? pieces::fathersArrowOpenShares : pieces::arrowOpenShares;
     out += line.shares;
     out += translated(pieces::closeShares, language);
-    if (line.kind == SonsDaughter) {
+    if (line.kind == SonsDaughter && arabic) {
         out += pieces::extraArrow;
     }
     out += line.percentage;
     out += translated(pieces::perCentArrow, language);
-    out += line.amount;
-    out += translated(pieces::dinars, language);
+    out += translatedFilled(pieces::amountInDinars, language, {line.amount});
 }
 
 ComposedReport composeReport(const CaseState& state, const CaseInput& input,

@@ -20,20 +20,21 @@ std::span<const CatalogueEntry> textCatalogue(Language language) {
     return {};
 }
 
-std::optional<std::string_view> translation(std::string_view arabic, Language language) {
+std::optional<std::string_view> translation(std::string_view arabic, Language language,
+                                            std::string_view place) {
     if (language == Language::Arabic) {
         return arabic;
     }
     for (const CatalogueEntry& entry : textCatalogue(language)) {
-        if (entry.arabic == arabic && !entry.text.empty()) {
+        if (entry.arabic == arabic && entry.place == place && !entry.text.empty()) {
             return entry.text;
         }
     }
     return std::nullopt;
 }
 
-std::string_view translated(std::string_view arabic, Language language) {
-    return translation(arabic, language).value_or(arabic);
+std::string_view translated(std::string_view arabic, Language language, std::string_view place) {
+    return translation(arabic, language, place).value_or(arabic);
 }
 
 std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values) {

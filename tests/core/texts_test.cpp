@@ -80,16 +80,19 @@ bool keepsInOrder(std::string_view whole, std::string_view part) {
 }
 
 TEST(Texts, EveryCatalogueTranslatesTheSameTextsOnce) {
-    std::set<std::string_view> english;
+    using Key = std::pair<std::string_view, std::string_view>;  // the Arabic and its place
+    std::set<Key> english;
     for (const CatalogueEntry& entry : textCatalogue(Language::English)) {
-        english.insert(entry.arabic);
+        english.insert({entry.arabic, entry.place});
     }
     for (const Language language : translatedLanguages) {
-        std::set<std::string_view> seen;
+        std::set<Key> seen;
         for (const CatalogueEntry& entry : textCatalogue(language)) {
             const std::string where =
-                std::string(languageRow(language).code) + ": \"" + std::string(entry.arabic) + "\"";
-            EXPECT_TRUE(seen.insert(entry.arabic).second) << where << " is translated twice";
+                std::string(languageRow(language).code) + ": \"" + std::string(entry.arabic) +
+                "\"" + (entry.place.empty() ? "" : " (" + std::string(entry.place) + ")");
+            EXPECT_TRUE(seen.insert({entry.arabic, entry.place}).second)
+                << where << " is translated twice";
             EXPECT_TRUE(arabicLetterAt(entry.arabic)) << where << " is not an Arabic text";
             EXPECT_FALSE(entry.text.empty()) << where << " has no translation";
             EXPECT_FALSE(arabicLetterAt(entry.text)) << where << " → \"" << entry.text << "\"";
@@ -103,11 +106,12 @@ TEST(Texts, EveryCatalogueTranslatesTheSameTextsOnce) {
             EXPECT_TRUE(!entry.arabic.ends_with(' ') || entry.text.ends_with(' '))
                 << where << " → \"" << entry.text << "\": the blank at its end";
         }
-        std::vector<std::string_view> missing;
+        std::vector<Key> missing;
         std::set_difference(english.begin(), english.end(), seen.begin(), seen.end(),
                             std::back_inserter(missing));
-        for (const std::string_view arabic : missing) {
-            ADD_FAILURE() << languageRow(language).code << " lacks \"" << arabic << "\"";
+        for (const auto& [arabic, place] : missing) {
+            ADD_FAILURE() << languageRow(language).code << " lacks \"" << arabic << "\" "
+                          << place;
         }
     }
 }
