@@ -461,6 +461,19 @@ TEST(BatchLineAnswer, SchoolOfTheLineOverridesTheBatchs) {
     EXPECT_NE(batchLineAnswer(line), batchLineAnswer("--school maliki " + line));
 }
 
+// A line's own --language decides; without one, the language the batch was started with does.
+TEST(BatchLineAnswer, LanguageOfTheLineOverridesTheBatchs) {
+    const std::string line = "--estate 1200 Husband FullSister=2";
+    const NumberFormat french{".", Language::French};
+    EXPECT_EQ(batchLineAnswer(line, french), batchLineAnswer("--language fr " + line));
+    EXPECT_EQ(batchLineAnswer("--language en " + line, french),
+              batchLineAnswer("--language en " + line));
+    EXPECT_EQ(batchLineAnswer("--language ar " + line, french), batchLineAnswer(line));
+    EXPECT_NE(batchLineAnswer(line, french), batchLineAnswer(line));
+    EXPECT_EQ(batchLineAnswer("--language de " + line),
+              R"j({"error":"'--language de': unknown language (one of ar, en, fr)"})j");
+}
+
 // The words of the batch lines, sound and broken, and the blanks between them.
 const std::vector<std::string>& vocabulary() {
     static const std::vector<std::string> words = [] {

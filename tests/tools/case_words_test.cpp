@@ -48,6 +48,9 @@ std::string described(const std::vector<std::string>& words) {
     if (request.school) {
         add("school:" + std::string(schoolRow(*request.school).name));
     }
+    if (request.language) {
+        add("language:" + std::string(languageRow(*request.language).code));
+    }
     if (request.input.school != request.school.value_or(School::Hanafi)) {
         add("a school in the input that was not asked for");
     }
@@ -100,6 +103,8 @@ TEST(CaseWords, OptionForms) {
         {{"Father", "--school=hanafi"}, "Father school:hanafi"},
         {{"--school=hanbali", "--school", "shafii"}, "school:shafii"},
         {{"--school", "bogus", "--school=maliki"}, "school:maliki"},
+        {{"--language", "fr", "Father"}, "Father language:fr"},
+        {{"--language=en", "--language", "ar"}, "language:ar"},
         {{"--json", "--batch", "--help", "--json"}, "json batch help"},
         // after "--" every word is positional
         {{"--", "Father", "Son=2"}, "Father Son=2"},
@@ -115,6 +120,9 @@ TEST(CaseWords, OptionErrors) {
         {{"Father", "--count"}, "error: Missing value after '--count'."},
         {{"--decimal-separator"}, "error: Missing value after '--decimal-separator'."},
         {{"Father", "--school"}, "error: Missing value after '--school'."},
+        {{"Father", "--language"}, "error: Missing value after '--language'."},
+        {{"--language", "EN"}, "error: '--language EN': unknown language (one of ar, en, fr)"},
+        {{"--language=", "Father"}, "error: '--language ': unknown language (one of ar, en, fr)"},
         {{"--json=1"}, "error: Unexpected value after '--json'."},
         {{"--json="}, "error: Unexpected value after '--json'."},
         {{"--batch=x=y"}, "error: Unexpected value after '--batch'."},

@@ -424,6 +424,42 @@ TEST(NasibarReport, MalformedSchool) {
     }
 }
 
+// A language the program does not know: the exact message, status 2; the known ones change the
+// texts and keep the figures and the JSON's keys.
+TEST(NasibarReport, Languages) {
+    const std::string unknown = "': unknown language (one of ar, en, fr)\n";
+    for (const auto& [given, err] : std::vector<std::pair<QStringList, std::string>>{
+             {words({"--language", "de", "Father"}), "nasibar-report: '--language de" + unknown},
+             {words({"--batch", "--language=arabic"}),
+              "nasibar-report: '--language arabic" + unknown},
+             {words({"Father", "--language"}),
+              "nasibar-report: Missing value after '--language'.\n"},
+         }) {
+        SCOPED_TRACE(given.join(u' ').toStdString());
+        const Finished r = run(given);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, err);
+    }
+    const QStringList wife = words({"--json", "--estate", "800", "Wife=1", "Son=1"});
+    const Finished arabic = run(wife);
+    const Finished english = run(QStringList(wife) << "--language" << "en");
+    const Finished french = run(QStringList(wife) << "--language" << "fr");
+    EXPECT_EQ(run(QStringList(wife) << "--language" << "ar").out, arabic.out);
+    EXPECT_NE(english.out.find(R"("report":"\r\nTo the wife: one eighth as a fixed share)"),
+              std::string::npos)
+        << english.out;
+    EXPECT_NE(french.out.find(R"("report":"\r\nÀ l'épouse)"), std::string::npos) << french.out;
+    EXPECT_NE(french.out.find("le huitième à titre de part fixe"), std::string::npos) << french.out;
+    for (const std::string& key : {R"("shares":{"Son":"7/8","Wife":"1/8"})", R"("reasons":{"Son")"}) {
+        EXPECT_NE(arabic.out.find(key), std::string::npos) << key;
+        EXPECT_NE(english.out.find(key), std::string::npos) << key;
+        EXPECT_NE(french.out.find(key), std::string::npos) << key;
+    }
+    // A message in the language too.
+    EXPECT_EQ(run(words({"Father", "--language", "en"})).out, "message: Enter the amount of the estate\n");
+}
+
 // The batch's --school is the school of every line that names none; a line's own --school wins.
 TEST(NasibarReport, BatchTakesTheSchoolOfItsCommandLine) {
     const std::string input =
