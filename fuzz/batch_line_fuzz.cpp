@@ -68,7 +68,8 @@ std::string commandAnswer(const std::vector<std::string>& words, const NumberFor
     if (request.pdf) {
         return errorJson("'--pdf': not a word of a batch line");
     }
-    const NumberFormat own{request.decimalSeparator.value_or(format.decimalSeparator)};
+    const NumberFormat own{request.decimalSeparator.value_or(format.decimalSeparator),
+                           request.language.value_or(format.language)};
     return outcomeJson(calculateFresh(request.input, own));
 }
 
