@@ -1,12 +1,14 @@
-// The page: the entry view (the estate, the school, the 21 classes of heir from the catalogue, the
-// choice of spouse, the count boxes, calculate and reset) and the results view (the report, the
-// base and the notice of the awl or of the return, the school, each line's reason with its
-// evidence on request, the working, the notes, print and back), over the engine's entry session.
+// The page: the entry view (the estate, the school, the 21 classes of heir from the catalogue in
+// the groups of a family, the choice of spouse, the count boxes with their steppers, calculate and
+// reset) and the results view (the table of the division and its picture, the report, the base
+// and the notice of the awl or of the return, the school, each line's reason with its evidence on
+// request, the working, the notes, copy, share, print and back), over the engine's entry session.
 // The boxes filter typed characters as the desktop's entry boxes do; what is pasted or dropped is
 // left to the checks of the calculation.
 // The page's code comes after the engine's in the one script of the page (scripts/build-web),
 // which loads on its own while the page is read; it starts once the document is read, on a page
-// that has the entry view.
+// that has the entry view. The estate box filters what is typed from then on; the classes come
+// once the engine is loaded.
 (function () {
 "use strict";
 
@@ -14,14 +16,6 @@ function startPage() {
     if (document.querySelector('[data-view="entry"]') === null) {
         return;
     }
-    // The entry window's reading order of the classes (right to left, top to bottom); the two
-    // spouses stand apart as one choice.
-    const readingOrder = [
-        "Husband", "Wife", "Father", "Mother", "Grandfather", "PaternalGrandmother",
-        "MaternalGrandmother", "Son", "Daughter", "SonsSon", "SonsDaughter", "FullBrother",
-        "FullSister", "PaternalBrother", "PaternalSister", "MaternalBrother", "MaternalSister",
-        "FullBrothersSon", "PaternalBrothersSon", "PaternalUncle", "PaternalUnclesSon",
-    ];
 
     const lineBreak = "\r\n";
 
@@ -29,16 +23,23 @@ function startPage() {
         entry: document.querySelector('[data-view="entry"]'),
         results: document.querySelector('[data-view="results"]'),
         estate: document.querySelector('[data-box="estate"]'),
+        estateBox: document.querySelector(".estate-box"),
+        estateRow: document.querySelector(".entry .estate"),
         school: document.querySelector('[data-view="entry"] [data-box="school"]'),
-        schoolChoice: document.querySelector('.entry .school'),
         resultsSchool: document.querySelector('[data-view="results"] [data-box="school"]'),
+        groups: document.querySelector('[data-box="groups"]'),
         loading: document.querySelector('[data-box="loading"]'),
+        retry: document.querySelector('[data-action="retry"]'),
         message: document.querySelector('[data-box="message"]'),
         calculate: document.querySelector('[data-action="calculate"]'),
         reset: document.querySelector('[data-action="reset"]'),
         undoReset: document.querySelector('[data-action="undo-reset"]'),
+        entryCommands: document.querySelector(".entry .commands"),
+        copy: document.querySelector('[data-action="copy"]'),
+        share: document.querySelector('[data-action="share"]'),
         print: document.querySelector('[data-action="print"]'),
         back: document.querySelector('[data-action="back"]'),
+        feedback: document.querySelector('[data-box="feedback"]'),
         report: document.querySelector('[data-box="report"]'),
         columns: document.querySelector('[data-box="columns"]'),
         heirsRows: document.querySelector('[data-group="heirs"]'),
@@ -47,6 +48,9 @@ function startPage() {
         base: document.querySelector('[data-box="base"]'),
         awl: document.querySelector('[data-box="awl"]'),
         awlNote: document.querySelector('[data-note="awl"]'),
+        division: document.querySelector('[data-box="division"]'),
+        bar: document.querySelector('[data-box="bar"]'),
+        key: document.querySelector('[data-box="key"]'),
         reasons: document.querySelector('[data-box="reasons"]'),
         steps: document.querySelector('[data-box="steps"]'),
         resultsHeading: document.getElementById("results-heading"),
@@ -57,30 +61,119 @@ function startPage() {
     let catalogue = [];
     let schools = [];
     let session = null;
-    let messages = null;
+    // The filters' messages are the engine's; until it is loaded, the estate box's (the only box
+    // there is by then) is its text here, the same words.
+    let messages = { digits: "أدخل رقماً صحيحاً" };
     let notes = null;
     const presence = new Map(); // class name -> its check box or option button
     const counts = new Map(); // class name -> its count box
+    let readingOrder = []; // the classes in the order of their places in the form
 
-    // Messages of the filters and of the checks, in the page and read out by screen readers.
-    // The same message twice in a row is announced again.
+    // The case shown in the results view: the form's input as it was calculated, and its
+    // printed document.
+    let shown = null;
+
+    // A caption as the eye reads it: the catalogue's captions keep the desktop's double blanks,
+    // which the page shows as one.
+    function tidy(text) {
+        return text.trim().replace(/ +/g, " ");
+    }
+
+    // Messages of the filters and of the checks, beside the box they are about, read out by
+    // screen readers. The message names its box; a box that a check refuses is marked as
+    // invalid (aria-invalid, and the mark of its row) and takes the focus. The same message twice
+    // in a row is announced again.
     let messageShown = 0; // counts the messages, so that a cleared one is not shown late
+    let marked = null; // the box marked as invalid and the row that shows it
 
-    function showMessage(text) {
-        const shown = ++messageShown;
-        page.message.textContent = "";
+    function unmark() {
+        if (marked === null) {
+            return;
+        }
+        marked.box.removeAttribute("aria-invalid");
+        const described = (marked.box.getAttribute("aria-describedby") || "").split(" ")
+            .filter((id) => id !== "" && id !== page.message.id);
+        if (described.length > 0) {
+            marked.box.setAttribute("aria-describedby", described.join(" "));
+        } else {
+            marked.box.removeAttribute("aria-describedby");
+        }
+        marked.row.classList.remove("at-fault");
+        marked = null;
+    }
+
+    // The row a box stands in: its class's cell, or the estate's line.
+    function rowOf(box) {
+        return box === page.estate ? page.estateBox : box.closest(".cell");
+    }
+
+    // The message goes under the row of its box (across the grid of the classes), under the
+    // estate's line, or above the groups when it is about them all.
+    function placeMessage(fault) {
+        if (fault === null) {
+            page.entryCommands.after(page.message);
+        } else if (fault.box === page.estate) {
+            page.estateRow.after(page.message);
+        } else if (fault.name === "") {
+            page.groups.prepend(page.message);
+        } else {
+            rowOf(fault.box).after(page.message);
+        }
+    }
+
+    // `fault`: the box the message is about (box), the name the message gives it (name, "" for
+    // none), whether the box takes the focus (focus) and whether it is marked as invalid (mark);
+    // null for no box.
+    function showMessage(text, fault) {
+        const shownNow = ++messageShown;
+        unmark();
+        page.message.replaceChildren();
+        placeMessage(fault || null);
         page.message.classList.add("shown");
+        if (fault && fault.mark) {
+            fault.box.setAttribute("aria-invalid", "true");
+            const described = fault.box.getAttribute("aria-describedby");
+            fault.box.setAttribute("aria-describedby",
+                (described ? described + " " : "") + page.message.id);
+            marked = { box: fault.box, row: rowOf(fault.box) };
+            marked.row.classList.add("at-fault");
+        }
+        if (fault && fault.focus) {
+            fault.box.focus({ preventScroll: true });
+        }
         window.requestAnimationFrame(() => {
-            if (shown === messageShown) {
-                page.message.textContent = text;
+            if (shownNow !== messageShown) {
+                return;
             }
+            const parts = [];
+            if (fault && fault.name !== "") {
+                parts.push(element("span", { "data-part": "box" }, fault.name), ": ");
+            }
+            parts.push(element("span", { "data-part": "text" }, text.trim()));
+            page.message.replaceChildren(...parts);
+            // In sight with its box: in the middle of the window when the focus went to the box,
+            // as little moved as can be while the box is being typed in.
+            page.message.scrollIntoView({ block: fault && fault.focus ? "center" : "nearest" });
         });
     }
 
     function clearMessage() {
         ++messageShown;
+        unmark();
         page.message.classList.remove("shown");
-        page.message.textContent = "";
+        page.message.replaceChildren();
+    }
+
+    // The name a message gives a box: the estate's label, a count box's name ("العدد، " and its
+    // class), a presence control's caption.
+    function boxName(box) {
+        if (box === page.estate) {
+            return tidy(document.querySelector('label[for="' + box.id + '"]').textContent);
+        }
+        if (box.dataset.count !== undefined) {
+            return box.getAttribute("aria-label");
+        }
+        return tidy(box.labels[0].textContent);
     }
 
     // The keystroke filters: the digits' boxes take 0 to 9, the wives' box 1 to 4; any other
@@ -98,6 +191,11 @@ function startPage() {
             return character >= "1" && character <= "4";
         }
         return character >= "0" && character <= "9";
+    }
+
+    function filterMessage(box, filter) {
+        showMessage(filter === "wives" ? messages.wives : messages.digits,
+            { box, name: boxName(box), focus: false, mark: false });
     }
 
     function filterTyping(box, filter) {
@@ -122,7 +220,7 @@ function startPage() {
                     bubbles: true, inputType: "insertText", data: text,
                 }));
             }
-            showMessage(filter === "wives" ? messages.wives : messages.digits);
+            filterMessage(box, filter);
         });
     }
 
@@ -144,9 +242,22 @@ function startPage() {
             if (box.value !== "" && western(box.value) < "1") {
                 box.value = kept.text;
                 box.setSelectionRange(kept.start, kept.end, kept.direction);
-                showMessage(messages.digits);
+                filterMessage(box, "digits");
             }
         });
+    }
+
+    // What was typed into the estate box before the page's script arrived is judged as the
+    // filters judge typing: the characters they refuse are taken out, a leading 0 empties the
+    // box, each with the digits' message.
+    function filterTypedBefore(box) {
+        const text = box.value;
+        const kept = [...text].filter((c) => passes("digits", c)).join("");
+        const judged = kept !== "" && western(kept) < "1" ? "" : kept;
+        if (judged !== text) {
+            box.value = judged;
+            filterMessage(box, "digits");
+        }
     }
 
     function element(name, attributes, ...children) {
@@ -158,8 +269,116 @@ function startPage() {
         return made;
     }
 
+    // A count box's limits: the wives 1 to 4, as their filter lets be typed; any other class 1 to
+    // the largest number of its box's length (99), as the checks accept.
+    function limitsOf(box) {
+        if (box.dataset.count === "Wife") {
+            return { min: 1, max: 4 };
+        }
+        return { min: 1, max: 10 ** box.maxLength - 1 };
+    }
+
+    // A count box is a spin button: its − and + (and the arrow keys up and down in it) take the
+    // count one down or up within its limits; an empty box, or one whose text is no count, goes
+    // up to 1. A step is an edit of the box as typing is.
+    function countValue(box) {
+        const text = western(box.value);
+        return /^[1-9][0-9]*$/.test(text) ? Number(text) : null;
+    }
+
+    function showStepper(box) {
+        const { min, max } = limitsOf(box);
+        const value = countValue(box);
+        if (value === null) {
+            box.removeAttribute("aria-valuenow");
+        } else {
+            box.setAttribute("aria-valuenow", String(value));
+        }
+        const stepper = box.closest(".stepper");
+        stepper.querySelector('[data-step="down"]').setAttribute("aria-disabled",
+            String(value === null || value <= min));
+        stepper.querySelector('[data-step="up"]').setAttribute("aria-disabled",
+            String(value !== null && value >= max));
+    }
+
+    function step(box, by) {
+        const { min, max } = limitsOf(box);
+        const value = countValue(box);
+        let next;
+        if (value === null) {
+            if (by < 0) {
+                return;
+            }
+            next = min;
+        } else {
+            next = Math.min(max, Math.max(min, value + by));
+        }
+        if (String(next) === box.value) {
+            return;
+        }
+        box.value = String(next);
+        box.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertReplacementText" }));
+    }
+
+    function countBox(row) {
+        const name = "العدد، " + tidy(row.caption);
+        const box = element("input", {
+            id: row.countBox,
+            type: "text",
+            inputmode: "numeric",
+            autocomplete: "off",
+            maxlength: String(row.countBoxMaxLength),
+            "data-count": row.name,
+            role: "spinbutton",
+            // Read out as the word beside it and the class it counts, after a comma as Arabic
+            // writes it.
+            "aria-label": name,
+        });
+        const { min, max } = limitsOf(box);
+        box.setAttribute("aria-valuemin", String(min));
+        box.setAttribute("aria-valuemax", String(max));
+        // The change filter first: it keeps the text as it was before the typing filter puts in
+        // what passes.
+        const wives = row.name === "Wife";
+        if (!wives) {
+            filterChanges(box);
+        }
+        filterTyping(box, wives ? "wives" : "digits");
+        box.addEventListener("keydown", (event) => {
+            if ((event.key === "ArrowUp" || event.key === "ArrowDown") && !event.altKey &&
+                !event.ctrlKey && !event.metaKey && !event.shiftKey) {
+                event.preventDefault();
+                step(box, event.key === "ArrowUp" ? 1 : -1);
+            }
+        });
+        box.addEventListener("input", () => showStepper(box));
+        const stepButton = (direction, label, sign) => {
+            const button = element("button", {
+                type: "button",
+                class: "step",
+                "data-step": direction,
+                "data-for": row.name,
+                "aria-controls": row.countBox,
+                "aria-label": label + " " + name,
+            }, sign);
+            button.addEventListener("click", () => {
+                if (button.getAttribute("aria-disabled") !== "true") {
+                    step(box, direction === "up" ? 1 : -1);
+                }
+            });
+            return button;
+        };
+        const stepper = element("span", { class: "stepper" },
+            stepButton("down", "إنقاص", "−"), box, stepButton("up", "زيادة", "+"));
+        counts.set(row.name, box);
+        showStepper(box);
+        return element("span", { class: "count" },
+            element("label", { for: row.countBox }, "العدد"), stepper);
+    }
+
     // One class: its presence control with the catalogue's caption and, when it has one, its
-    // count box under the caption "العدد", read out as "العدد، " and the class.
+    // count box, which shows only while the class is ticked. The whole row is the control's
+    // label, and shows whether it is ticked.
     function heirCell(row) {
         const control = element("input", {
             id: row.presenceControl,
@@ -173,30 +392,16 @@ function startPage() {
         presence.set(row.name, control);
         const caption = element("label", { for: row.presenceControl, class: "caption" },
             row.caption);
-        const cell = element("div", { class: "cell" },
-            element("span", { class: "presence" }, control, caption));
-        if (row.countBox !== "") {
-            const box = element("input", {
-                id: row.countBox,
-                type: "text",
-                inputmode: "numeric",
-                autocomplete: "off",
-                maxlength: String(row.countBoxMaxLength),
-                "data-count": row.name,
-                // Read out as the word above it and the class it counts, after a comma as
-                // Arabic writes it.
-                "aria-label": "العدد، " + row.caption.trim().replace(/ +/g, " "),
-            });
-            // The change filter first: it keeps the text as it was before the typing filter
-            // puts in what passes.
-            const wives = row.name === "Wife";
-            if (!wives) {
-                filterChanges(box);
+        const presenceRow = element("span", { class: "presence" }, control, caption);
+        const cell = element("div", { class: "cell", "data-class": row.name }, presenceRow);
+        // The row's margins and the room around the control tick it too.
+        cell.addEventListener("click", (event) => {
+            if (event.target === cell || event.target === presenceRow) {
+                control.click();
             }
-            filterTyping(box, wives ? "wives" : "digits");
-            counts.set(row.name, box);
-            cell.append(element("span", { class: "count" },
-                element("label", { for: row.countBox }, "العدد"), box));
+        });
+        if (row.countBox !== "") {
+            cell.append(countBox(row));
         } else {
             cell.classList.add("single");
         }
@@ -234,7 +439,7 @@ function startPage() {
         page.school.value = rememberedSchool();
         // Remembered as soon as it is chosen.
         page.school.addEventListener("change", rememberSchool);
-        page.schoolChoice.hidden = false;
+        page.school.disabled = false;
     }
 
     function schoolName(name) {
@@ -242,28 +447,75 @@ function startPage() {
         return found ? found.arabicName : name;
     }
 
+    // Each class into its place in the form's groups; a class the page has no place for goes at
+    // the end of the last group.
     function buildEntry() {
-        const byName = new Map(catalogue.map((row) => [row.name, row]));
-        const spouses = document.querySelector('[data-cells="spouses"]');
-        const heirs = document.querySelector('[data-cells="heirs"]');
-        for (const name of readingOrder) {
-            const row = byName.get(name);
-            (row.option ? spouses : heirs).append(heirCell(row));
+        const places = [...page.entry.querySelectorAll("[data-place]")];
+        const placed = new Set(places.map((place) => place.dataset.place));
+        for (const place of places) {
+            const row = catalogue.find((r) => r.name === place.dataset.place);
+            if (row === undefined) {
+                place.remove();
+            } else {
+                place.replaceWith(heirCell(row));
+            }
         }
-        for (const fieldset of page.entry.querySelectorAll("fieldset")) {
-            fieldset.hidden = false;
+        const last = [...page.entry.querySelectorAll("[data-cells]")].pop();
+        for (const row of catalogue) {
+            if (!placed.has(row.name)) {
+                last.append(heirCell(row));
+            }
         }
+        readingOrder = [...page.entry.querySelectorAll("[data-heir]")]
+            .map((control) => control.dataset.heir);
         page.loading.hidden = true;
         page.calculate.disabled = false;
     }
 
+    // A class's count counts while the class is ticked; the count of a class not ticked stays in
+    // its box, out of sight, for the tick to bring it back.
     function readInput() {
         return {
             present: catalogue.map((row) => presence.get(row.name).checked),
-            count: catalogue.map((row) => (counts.has(row.name) ? counts.get(row.name).value : "")),
+            count: catalogue.map((row) => (counts.has(row.name) && presence.get(row.name).checked
+                ? counts.get(row.name).value : "")),
             estate: page.estate.value,
             school: page.school.value,
         };
+    }
+
+    // The box a check's message is about, found in the order the checks are made: no class
+    // chosen (the first presence control, and the groups as a whole); a ticked class without its
+    // count (its box); no estate; a count that is no count, the wives' number beyond four, an
+    // estate that is not digits; an estate too large. Where a check finds more than one box, the
+    // first in the form's order. (A count without its tick, the checks' second, never reaches
+    // them from the form.)
+    function faultOf(input) {
+        const at = (name) => catalogue.findIndex((row) => row.name === name);
+        const present = (name) => input.present[at(name)];
+        const count = (name) => western(input.count[at(name)]);
+        const box = (target) => ({ box: target, name: boxName(target), focus: true, mark: true });
+        const withCount = readingOrder.filter((name) => counts.has(name));
+        if (!readingOrder.some((name) => present(name) ||
+            (counts.has(name) && count(name) !== ""))) {
+            return { box: presence.get(readingOrder[0]), name: "", focus: true, mark: false };
+        }
+        const empty = withCount.find((name) => present(name) && count(name) === "");
+        if (empty !== undefined) {
+            return box(counts.get(empty));
+        }
+        if (input.estate === "") {
+            return box(page.estate);
+        }
+        const malformed = withCount.find((name) => name !== "Wife" && present(name) &&
+            !/^[1-9][0-9]?$/.test(count(name)));
+        if (malformed !== undefined) {
+            return box(counts.get(malformed));
+        }
+        if (present("Wife") && !/^[1-4]$/.test(count("Wife"))) {
+            return box(counts.get("Wife"));
+        }
+        return box(page.estate);
     }
 
     function reportLines(report) {
@@ -291,7 +543,8 @@ function startPage() {
     // has a part of the estate (heir, count, verdict, shares, percentage, amount, amount per
     // person), then apart those who inherit nothing (the excluded, and a residuary whom nothing
     // is left for), and in the foot the sum of the amounts and the base with its notice.
-    // A line with no part of its own is a sole heir's when it is the only line.
+    // A line with no part of its own is a sole heir's when it is the only line. A figure is
+    // written left to right whatever stands before it (the name of its column on a phone).
     function showSharesTable(sheet, input) {
         const columns = sheet.columns;
         page.columns.replaceChildren(...columns.map((column) =>
@@ -306,17 +559,18 @@ function startPage() {
             }
             return catalogue[at].countBox === "" ? "1" : western(input.count[at]);
         };
+        const figure = (text) => (text === "" ? "" : element("bdi", { dir: "ltr" }, text));
         const cell = (column, text, attributes) => element("td",
             { "data-label": columns[column], ...(attributes || {}) }, text);
         const sole = sheet.lines.filter((line) => !line.treasury).length === 1;
         const inherits = (line) => line.withNumbers || line.amount !== "" || sole;
         const row = (line) => element("tr", { "data-line": line.name },
             element("th", { scope: "row", "data-label": columns[0] }, line.heir),
-            cell(1, countOf(line), { class: "number" }),
+            cell(1, figure(countOf(line)), { class: "number" }),
             cell(2, line.verdict, { class: "verdict" }),
             ...[line.shares, line.percentage === "" ? "" : line.percentage + "%", line.amount,
                 line.treasury ? "" : line.amountPerPerson].map((text, i) =>
-                cell(3 + i, text, { class: text === "" ? "number empty" : "number" })));
+                cell(3 + i, figure(text), { class: text === "" ? "number empty" : "number" })));
         page.heirsRows.replaceChildren(...sheet.lines.filter(inherits).map(row));
         const excluded = sheet.lines.filter((line) => !inherits(line));
         page.excludedRows.replaceChildren(...(excluded.length === 0 ? [] : [
@@ -325,7 +579,7 @@ function startPage() {
                     "لا يرثون")),
             ...excluded.map((line) => element("tr", { "data-line": line.name },
                 element("th", { scope: "row", "data-label": columns[0] }, line.heir),
-                cell(1, countOf(line), { class: "number" }),
+                cell(1, figure(countOf(line)), { class: "number" }),
                 cell(2, line.verdict, { class: "verdict", colspan: String(columns.length - 2) }))),
         ]));
         const unit = " " + sheet.unit;
@@ -333,6 +587,43 @@ function startPage() {
             element("th", { scope: "row", colspan: "5" }, sheet.amountsSumLabel),
             element("td", { class: "number", colspan: "2" },
                 sheet.amountsSum === "" ? sheet.estate + unit : sheet.amountsSum + unit));
+    }
+
+    // The picture of the division on the page, as the printed document draws it: the estate as
+    // one bar from right to left, a part for each heir whose line has an amount in the
+    // document's colours, the part no amount reaches hatched; the key names each part with its
+    // amount and percentage. The bar is for the eye alone: the key says it all.
+    function showDivision(sheet) {
+        page.division.hidden = sheet.chart.length === 0;
+        if (sheet.chart.length === 0) {
+            return;
+        }
+        page.division.querySelector("h2").textContent = sheet.chartTitle;
+        const sum = sheet.chart.reduce((total, part) => total + part.value, 0);
+        const scale = Math.max(sum, sheet.chartEstate);
+        const colours = chartColours(sheet.chart);
+        const parts = sheet.chart.map((part, i) => element("span", {
+            class: "part",
+            style: "flex-grow: " + (scale > 0 ? part.value / scale : 0) + "; background: " +
+                colours[i],
+        }));
+        const unstated = sheet.chartUnstated && sum < sheet.chartEstate;
+        if (unstated) {
+            parts.push(element("span", {
+                class: "part unstated",
+                style: "flex-grow: " + (sheet.chartEstate - sum) / scale,
+            }));
+        }
+        page.bar.replaceChildren(...parts);
+        const key = sheet.chart.map((part, i) => element("li", {},
+            element("span", { class: "swatch", style: "background: " + colours[i] }),
+            element("span", {}, part.heir + ": " + part.amount + " " + sheet.unit + " ",
+                element("bdi", { dir: "ltr" }, "(" + part.percentage + "%)"))));
+        if (unstated) {
+            key.push(element("li", {}, element("span", { class: "swatch unstated" }),
+                element("span", {}, sheet.chartUnstatedLabel)));
+        }
+        page.key.replaceChildren(...key);
     }
 
     // What the notice box announces, for a screen reader: the awl, the return, or the correction
@@ -383,6 +674,7 @@ function startPage() {
             page.awlNote.textContent = notes[note];
         }
         page.awlNote.hidden = note === "";
+        page.feedback.textContent = "";
         page.entry.hidden = true;
         page.results.hidden = false;
         if (window.history.state === null || window.history.state.view !== "results") {
@@ -399,23 +691,31 @@ function startPage() {
         }, 100);
     }
 
-    function calculate(event) {
-        event.preventDefault();
+    // The form's case calculated: the results view, or the message of the check that failed
+    // beside its box.
+    function calculateForm() {
         if (session === null) {
             return;
         }
         const input = readInput();
         const outcome = session.calculate(input, Nasibar.decimalSeparator);
         if (outcome.message !== null) {
-            showMessage(outcome.message);
+            showMessage(outcome.message, faultOf(input));
             return;
         }
         clearMessage();
         const sheet = session.printedCase(input, Nasibar.decimalSeparator);
+        shown = { input, sheet };
         fillPrintout(sheet);
         showSharesTable(sheet, input);
+        showDivision(sheet);
         showReasons(sheet);
         showResults(outcome);
+    }
+
+    function calculate(event) {
+        event.preventDefault();
+        calculateForm();
     }
 
     // The reset can be undone: what the form held before it comes back until the next edit.
@@ -440,6 +740,7 @@ function startPage() {
         for (const [name, checked] of beforeReset.presence) {
             presence.get(name).checked = checked;
         }
+        counts.forEach(showStepper);
         beforeReset = null;
         page.undoReset.hidden = true;
         page.estate.focus();
@@ -450,10 +751,8 @@ function startPage() {
         page.undoReset.hidden = true;
     }
 
-    function reset() {
-        const before = formState();
-        const held = before.estate !== "" || before.counts.some(([, value]) => value !== "") ||
-            before.presence.some(([, checked]) => checked);
+    // The form emptied, and the case record and results window of the session reset.
+    function emptyForm() {
         page.estate.value = "";
         for (const box of counts.values()) {
             box.value = "";
@@ -461,11 +760,19 @@ function startPage() {
         for (const control of presence.values()) {
             control.checked = false;
         }
+        counts.forEach(showStepper);
         if (session !== null) {
             session.reset();
         }
         page.heirsRows.replaceChildren();
         clearMessage();
+    }
+
+    function reset() {
+        const before = formState();
+        const held = before.estate !== "" || before.counts.some(([, value]) => value !== "") ||
+            before.presence.some(([, checked]) => checked);
+        emptyForm();
         beforeReset = held ? before : null;
         page.undoReset.hidden = !held;
         page.estate.focus();
@@ -473,10 +780,15 @@ function startPage() {
 
     // The results view is an entry of the browser's history: its Back returns to the form, and
     // Forward shows the results again while they are those of the form.
+    // Either view opens at its top, whatever the history remembers of the scroll: the form with
+    // the focus in the estate box, which is at the form's top.
+    window.history.scrollRestoration = "manual";
+
     function showEntryView() {
         page.results.hidden = true;
         page.entry.hidden = false;
         page.announcer.textContent = "";
+        window.scrollTo(0, 0);
         page.estate.focus();
     }
 
@@ -501,6 +813,200 @@ function startPage() {
             }
         }
     });
+
+    // What the copy and share commands say they did, in the status beside them (read out
+    // politely), until the next case or a few seconds have passed.
+    let feedbackShown = 0;
+
+    function feedback(text) {
+        const now = ++feedbackShown;
+        page.feedback.textContent = "";
+        window.requestAnimationFrame(() => {
+            if (now === feedbackShown) {
+                page.feedback.textContent = text;
+            }
+        });
+        window.setTimeout(() => {
+            if (now === feedbackShown) {
+                page.feedback.textContent = "";
+            }
+        }, 8000);
+    }
+
+    // `text` on the clipboard: by the asynchronous clipboard, else by the copy command on a
+    // selection of the text.
+    function toClipboard(text) {
+        const byCommand = () => {
+            const holder = element("textarea", { readonly: "", class: "visually-hidden" });
+            holder.value = text;
+            document.body.append(holder);
+            holder.select();
+            const copied = document.execCommand("copy");
+            holder.remove();
+            return copied ? Promise.resolve() : Promise.reject(new Error("no clipboard"));
+        };
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            return navigator.clipboard.writeText(text).catch(byCommand);
+        }
+        return byCommand();
+    }
+
+    // The case and its division as plain text, as the desktop's results window copies them:
+    // the heading, the school, the estate and the heirs; each line with its verdict and its
+    // numbers; the base with its notice, and the sum of the amounts.
+    function resultsSummary(sheet) {
+        let text = sheet.programName + " — " + sheet.caseTitle + "\n";
+        text += sheet.schoolLabel + " " + sheet.school + "\n";
+        text += sheet.estateLabel + " " + sheet.estate + " " + sheet.unit + "\n";
+        text += sheet.heirsLabel;
+        sheet.heirs.forEach((heir, i) => {
+            text += (i === 0 ? " " : "، ") + heir.caption;
+            if (heir.count !== "1") {
+                text += " (" + heir.count + ")";
+            }
+        });
+        text += "\n\n";
+        for (const line of sheet.lines) {
+            text += line.heir + ": " + line.verdict;
+            if (line.withNumbers) {
+                text += " — " + sheet.columns[3] + " " + line.shares + "، " + sheet.columns[4] +
+                    " " + line.percentage + "%";
+                if (line.amount !== "") {
+                    text += "، المقدار " + line.amount + " " + sheet.unit;
+                }
+            } else if (line.amount !== "") {
+                text += " — المقدار " + line.amount + " " + sheet.unit;
+            }
+            text += "\n";
+        }
+        text += "\n";
+        if (sheet.base !== "") {
+            text += sheet.baseLabel + ": " + sheet.base;
+            if (sheet.awlNotice !== "") {
+                text += " " + sheet.awlNotice;
+            }
+            text += "\n";
+        }
+        if (sheet.amountsSum !== "") {
+            text += sheet.amountsSumLabel + ": " + sheet.amountsSum + " " + sheet.unit + "\n";
+        }
+        return text;
+    }
+
+    function copyResults() {
+        if (shown === null) {
+            return;
+        }
+        toClipboard(resultsSummary(shown.sheet)).then(() => feedback("نُسخت النتائج"),
+            () => feedback("تعذر النسخ إلى الحافظة"));
+    }
+
+    // A shared case: the address of the page with the case in its fragment, which the browser
+    // never sends to a server: case holds the case in the words of Nasibar.calculate
+    // (--estate, then each ticked class in the form's order, KIND or KIND=COUNT), school the
+    // name of its school. The digits are the Western ones.
+    function caseWords(input) {
+        const words = ["--estate", western(input.estate)];
+        for (const name of readingOrder) {
+            const at = catalogue.findIndex((row) => row.name === name);
+            if (input.present[at]) {
+                words.push(counts.has(name) ? name + "=" + western(input.count[at]) : name);
+            }
+        }
+        return words;
+    }
+
+    function caseLink(input) {
+        const address = new URL(window.location.href);
+        address.hash = new URLSearchParams({
+            case: caseWords(input).join(" "),
+            school: input.school,
+        }).toString();
+        return address.href;
+    }
+
+    function shareCase() {
+        if (shown === null) {
+            return;
+        }
+        const link = caseLink(shown.input);
+        const copy = () => toClipboard(link).then(() => feedback("نُسخ رابط المسألة"),
+            () => feedback("تعذر النسخ إلى الحافظة"));
+        if (typeof navigator.share === "function") {
+            navigator.share({ title: document.title, url: link }).catch((error) => {
+                if (error.name !== "AbortError") {
+                    copy();
+                }
+            });
+        } else {
+            copy();
+        }
+    }
+
+    // The case of a shared link, read from the address's fragment: the form filled in with it
+    // (and its school chosen for this visit), then calculated. A fragment without a case is no
+    // link's; one whose words the form cannot hold says so above the groups.
+    function readSharedCase(fragment) {
+        const fields = new URLSearchParams(fragment.replace(/^#/, ""));
+        if (!fields.has("case")) {
+            return null;
+        }
+        const read = { estate: "", classes: new Map(), school: fields.get("school") };
+        const words = fields.get("case").split(/\s+/).filter((word) => word !== "");
+        for (let i = 0; i < words.length; ++i) {
+            const option = /^--(estate|school)(?:=(.*))?$/.exec(words[i]);
+            if (option !== null) {
+                const value = option[2] !== undefined ? option[2] : words[++i];
+                if (value === undefined) {
+                    return false;
+                }
+                read[option[1]] = value;
+                continue;
+            }
+            const word = /^([A-Za-z]+)(?:=(.*))?$/.exec(words[i]);
+            if (word === null || !presence.has(word[1]) || read.classes.has(word[1]) ||
+                (word[2] !== undefined && !counts.has(word[1]))) {
+                return false;
+            }
+            read.classes.set(word[1], word[2] === undefined ? "" : word[2]);
+        }
+        if (read.classes.has("Husband") && read.classes.has("Wife")) {
+            return false;
+        }
+        if (read.school !== null && !schools.some((school) => school.name === read.school)) {
+            return false;
+        }
+        return read;
+    }
+
+    function openSharedCase() {
+        const read = readSharedCase(window.location.hash);
+        if (read === null) {
+            return;
+        }
+        if (!page.results.hidden) {
+            showEntryView();
+        }
+        forgetReset();
+        emptyForm();
+        if (read === false) {
+            showMessage("تعذرت قراءة المسألة في الرابط", { box: page.estate, name: "",
+                focus: false, mark: false });
+            return;
+        }
+        page.estate.value = read.estate;
+        for (const [name, count] of read.classes) {
+            presence.get(name).checked = true;
+            if (counts.has(name)) {
+                counts.get(name).value = count;
+            }
+        }
+        counts.forEach(showStepper);
+        if (read.school !== null) {
+            page.school.value = read.school;
+        }
+        calculateForm();
+    }
 
     // The printed document: what the print style sheet shows instead of the page, as the
     // desktop program prints it: the heading, the case, the picture of the division, the table of
@@ -712,8 +1218,14 @@ function startPage() {
         return [drawing, element("ul", { class: "doc-key" }, ...key)];
     }
 
+    // An edit takes the message away: a box's typing, a tick, a choice. A box's own change, as
+    // it loses the focus, does not: the message going would move what the pointer is pressing.
     page.entry.addEventListener("input", clearMessage, true);
-    page.entry.addEventListener("change", clearMessage, true);
+    page.entry.addEventListener("change", (event) => {
+        if (event.target.type !== "text") {
+            clearMessage();
+        }
+    }, true);
     page.entry.addEventListener("submit", calculate);
     page.reset.addEventListener("click", reset);
     page.undoReset.addEventListener("click", undoReset);
@@ -731,6 +1243,8 @@ function startPage() {
             back();
         }
     });
+    page.copy.addEventListener("click", copyResults);
+    page.share.addEventListener("click", shareCase);
     page.print.addEventListener("click", () => window.print());
     // The time of printing, whenever the document is printed.
     window.addEventListener("beforeprint", () => {
@@ -739,14 +1253,23 @@ function startPage() {
             at.textContent = printedOn(new Date());
         }
     });
+    // A shared link opened in the page that is already open.
+    window.addEventListener("hashchange", () => {
+        if (session !== null) {
+            openSharedCase();
+        }
+    });
 
-    Nasibar.ready.then(() => {
+    // The estate box filters typing from the start, before the engine is loaded.
+    filterChanges(page.estate);
+    filterTyping(page.estate, "digits");
+    filterTypedBefore(page.estate);
+
+    function engineReady() {
         catalogue = Nasibar.catalogue();
         schools = Nasibar.schools();
         messages = Nasibar.filterMessages();
         session = Nasibar.entrySession();
-        filterChanges(page.estate);
-        filterTyping(page.estate, "digits");
         notes = Nasibar.notes();
         for (const note of page.results.querySelectorAll("[data-note]")) {
             note.textContent = notes[note.dataset.note];
@@ -755,12 +1278,44 @@ function startPage() {
         buildEntry();
         // Ready for a first calculation: the benchmark page reads this mark.
         performance.mark("nasibar-ready");
-    }, () => {
-        page.loading.textContent = "تعذر تحميل الحاسبة";
-    });
+        openSharedCase();
+    }
 
+    // A failed load says so where the loading was announced, with a button that loads the
+    // engine again.
+    const loadingText = page.loading.querySelector('[data-part="text"]');
+
+    function engineFailed() {
+        page.loading.classList.add("failed");
+        loadingText.textContent = page.loading.dataset.failed;
+        page.retry.hidden = false;
+    }
+
+    page.retry.onclick = () => {
+        page.retry.hidden = true;
+        page.loading.classList.remove("failed");
+        loadingText.textContent = page.loading.dataset.loading;
+        Nasibar.retry().then(engineReady, engineFailed);
+    };
+    // The notice as it stands before the engine is asked for (a failed load of the script
+    // itself, retried, leaves it so).
+    page.loading.classList.remove("failed");
+    loadingText.textContent = page.loading.dataset.loading;
+    page.retry.hidden = true;
+    Nasibar.ready.then(engineReady, engineFailed);
+
+    // The service worker is registered once the page has loaded its files and the engine, so
+    // that it keeps them from the browser's cache instead of fetching them a second time.
     if ("serviceWorker" in navigator) {
-        navigator.serviceWorker.register("sw.js").catch(() => {
+        const loaded = new Promise((resolve) => {
+            if (document.readyState === "complete") {
+                resolve();
+            } else {
+                window.addEventListener("load", resolve, { once: true });
+            }
+        });
+        Promise.all([loaded, Nasibar.ready.catch(() => {})]).then(() =>
+            navigator.serviceWorker.register("sw.js")).catch(() => {
             // Without a service worker the page still works while it is online.
         });
     }

@@ -8,6 +8,7 @@ import os
 import shutil
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -20,7 +21,8 @@ REPORT = os.environ.get("NASIBAR_REPORT", os.path.join(TOP, "build", "tools", "n
 
 class _NoStoreHandler(http.server.SimpleHTTPRequestHandler):
     """Serves the site's files and tells the browser to keep none of them in its HTTP cache, so
-    that only the service worker can bring the page back offline."""
+    that only the service worker can bring the page back offline. The server's own settings
+    (cache_control, delays, failures) may say otherwise; every answer goes into its log."""
 
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -30,25 +32,56 @@ class _NoStoreHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    def do_GET(self):
+        site = self.server.site
+        path = self.path.split("?", 1)[0]
+        with site.lock:
+            failing = site.failures.get(path, 0) > 0
+            if failing:
+                site.failures[path] -= 1
+        time.sleep(site.delays.get(path, 0))
+        try:
+            if failing:
+                self.send_error(503, "failing on purpose")
+            else:
+                super().do_GET()
+        except ConnectionError:
+            pass  # the browser went away while a late answer was being written
+
     def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", self.server.site.cache_control)
         super().end_headers()
+
+    def log_request(self, code="-", size="-"):
+        site = self.server.site
+        with site.lock:
+            site.requests.append((self.path, int(code)))
 
     def log_message(self, format, *args):
         pass
 
 
 class SiteServer:
-    """The site on http://127.0.0.1:PORT/, PORT chosen by the system (or given), until stop()."""
+    """The site on http://127.0.0.1:PORT/, PORT chosen by the system (or given), until stop().
+    `cache_control` is the Cache-Control of every answer; `delays` holds seconds to wait before
+    answering for some paths, `failures` how many requests for a path fail (503) before it is
+    served. `requests` logs each request's path and status."""
 
-    def __init__(self, folder=SITE, port=0, types=None):
+    def __init__(self, folder=SITE, port=0, types=None, cache_control="no-store", delays=None,
+                 failures=None):
         handler = _NoStoreHandler
         if types:
             # The same server with other types for some extensions (a careless host's).
             handler = type("Handler", (_NoStoreHandler,),
                            {"extensions_map": {**_NoStoreHandler.extensions_map, **types}})
         handler = functools.partial(handler, directory=folder)
+        self.cache_control = cache_control
+        self.delays = dict(delays or {})
+        self.failures = dict(failures or {})
+        self.requests = []
+        self.lock = threading.Lock()
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        self.server.site = self
         self.server.daemon_threads = True
         self.port = self.server.server_address[1]
         self.url = "http://127.0.0.1:%d/" % self.port
@@ -76,11 +109,14 @@ def chromedriver_path():
     return found
 
 
-def start_browser(profile, width=1280, height=900, lang="en-US"):
+def start_browser(profile, width=1280, height=900, lang="en-US", wait_for_pages=True):
     """A headless Chromium on the profile folder `profile` (a new empty one for a first start),
-    its window `width` by `height` CSS pixels."""
+    its window `width` by `height` CSS pixels. Without `wait_for_pages`, a command does not wait
+    for a page to finish loading."""
     options = webdriver.ChromeOptions()
     options.binary_location = chromium_path()
+    if not wait_for_pages:
+        options.page_load_strategy = "none"
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-dev-shm-usage", "--hide-scrollbars",

@@ -3,21 +3,26 @@ form, the school's choice, the messages, the printed document, the page offline,
 and the screenshots. Run by scripts/test-web after
 scripts/build-web (the site in build/web) and scripts/build (build/tools/nasibar-report)."""
 
+import collections
 import json
 import os
 import random
+import re
 import shlex
 import shutil
 import subprocess
 import sys
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import browser  # noqa: E402
+from selenium.common.exceptions import WebDriverException  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import Select  # noqa: E402
+from selenium.webdriver.support.ui import Select, WebDriverWait  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 AXE = os.path.join(browser.TOP, "web", "node_modules", "axe-core", "axe.min.js")
@@ -182,9 +187,29 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(script, *arguments)
 
     def message(self):
-        browser.wait_until(self.driver, "document.querySelector('[data-box=\"message\"]')"
-                           ".textContent !== ''")
-        return self.find('[data-box="message"]').text
+        """The message's own text, without the name of the box it is about."""
+        browser.wait_until(self.driver, "document.querySelector('[data-box=\"message\"] "
+                           "[data-part=\"text\"]')")
+        return self.find('[data-box="message"] [data-part="text"]').text
+
+    def message_names(self):
+        """The name the message gives its box ("" for none)."""
+        self.message()
+        return self.script("const named = document.querySelector("
+                           "'[data-box=\"message\"] [data-part=\"box\"]');"
+                           "return named ? named.textContent : '';")
+
+    def allow_clipboard(self):
+        """The page may write and read the clipboard, as if its window had the focus, which the
+        clipboard needs, whatever else the machine's desktop is doing."""
+        self.driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[arguments.length - 1]);")
 
     def report_lines(self):
         """The report's lines as the desktop writes them, folded under the table or not."""
@@ -647,7 +672,7 @@ class WhyTest(PageTest):
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
                          "results-heading")
         visited = []
-        for _ in range(10):
+        for _ in range(12):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
             visited.append(self.script("""
                 const c = document.activeElement, item = c.closest('[data-reason]');
@@ -656,7 +681,8 @@ class WhyTest(PageTest):
                             : c.closest('details.lines') ? 'lines' : c.dataset.action;"""))
             if visited[-1] == "back":
                 break
-        self.assertEqual(visited, ["lines", "Father", "Son", "working", "print", "back"])
+        self.assertEqual(visited, ["lines", "Father", "Son", "working", "copy", "share", "print",
+                                   "back"])
         self.find('[data-reason="Son"] summary').send_keys(Keys.ENTER)
         self.find('[data-box="working"] summary').send_keys(Keys.SPACE)
         self.assertTrue(self.find('[data-reason="Son"] .evidence').is_displayed())
@@ -845,8 +871,14 @@ class MessagesTest(PageTest):
         self.open()
         estate = self.find('[data-box="estate"]')
         self.assertEqual(self.calculate_for_message(), NOTHING_CHOSEN.strip())
+        # A count box is out of sight until its class is ticked, and a count left in it when the
+        # tick is taken off does not count: no count without its tick reaches the checks.
+        self.assertFalse(self.find('[data-count="Son"]').is_displayed())
+        self.find('[data-heir="Son"]').click()
         self.find('[data-count="Son"]').send_keys("2")
-        self.assertEqual(self.calculate_for_message(), TICK_THE_BOX)
+        self.find('[data-heir="Son"]').click()
+        self.assertFalse(self.find('[data-count="Son"]').is_displayed())
+        self.assertEqual(self.calculate_for_message(), NOTHING_CHOSEN.strip())
         self.find('[data-action="reset"]').click()
         self.find('[data-heir="Son"]').click()
         self.assertEqual(self.calculate_for_message(), ENTER_A_NUMBER)
@@ -874,6 +906,7 @@ class MessagesTest(PageTest):
         wives.send_keys("3")
         self.assertEqual(wives.get_attribute("value"), "3")
         # The change filter: a count that would begin with 0 is refused and the box emptied.
+        self.find('[data-heir="Son"]').click()
         son = self.find('[data-count="Son"]')
         son.send_keys("0")
         self.assertEqual(self.message(), WHOLE_NUMBER)
@@ -888,12 +921,7 @@ class MessagesTest(PageTest):
 
     def paste(self, selector, text):
         """`text` pasted into the box from the clipboard, with the keyboard."""
-        # As if the window had the focus, which a clipboard's writing needs, whatever else the
-        # machine's desktop is doing.
-        self.driver.execute_cdp_cmd("Emulation.setFocusEmulationEnabled", {"enabled": True})
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": self.server.url.rstrip("/"),
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.allow_clipboard()
         self.script("return navigator.clipboard.writeText(arguments[0]);", text)
         box = self.find(selector)
         box.click()
@@ -1007,6 +1035,12 @@ class AccessibilityTest(PageTest):
         self.find('[data-action="calculate"]').click()
         self.message()
         self.assertEqual(self.serious_violations(), [], "the entry view with a message")
+        # A ticked class whose count box is empty, marked by the check's message.
+        self.find('[data-heir="Son"]').click()
+        self.find('[data-action="calculate"]').click()
+        self.message()
+        self.assertEqual(self.serious_violations(), [], "a count box marked as invalid")
+        self.find('[data-heir="Son"]').click()
         self.enter_typical_case()
         self.find('[data-action="calculate"]').click()
         browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
@@ -1024,6 +1058,7 @@ class AccessibilityTest(PageTest):
                 .map((c) => c.outerHTML);
         """)
         self.assertEqual(unnamed, [])
+        self.find('[data-heir="FullSister"]').click()
         self.assertEqual(self.find('[data-count="FullSister"]').accessible_name, "العدد، أخت شقيقة")
         self.assertEqual(self.find('[data-view="entry"] [data-box="school"]').accessible_name,
                          "المذهب")
@@ -1032,32 +1067,833 @@ class AccessibilityTest(PageTest):
         """Tab goes through every control of the entry view in the order of reading: right to
         left along a row of the grid, the rows from the top."""
         self.open()
+        # Two ticked classes with their count boxes and steppers.
+        self.find('[data-heir="Son"]').click()
+        self.find('[data-heir="FullSister"]').click()
         self.find('[data-box="estate"]').click()
         visited = []
         for _ in range(60):
             visited.append(self.script("""
                 const c = document.activeElement, r = c.getBoundingClientRect();
-                return {key: c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action,
+                return {key: c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action
+                             || c.dataset.step + ' ' + c.dataset.for,
                         top: r.top + window.scrollY, right: r.right, bottom: r.bottom + window.scrollY};
             """))
             if visited[-1]["key"] == "reset":
                 break
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
         keys = [v["key"] for v in visited]
-        # The radio buttons are one stop; every other control is one.
+        # The radio buttons are one stop; every other control in sight is one.
         expected = self.script("""
             return [...document.querySelectorAll(
                     '[data-view="entry"] input, [data-view="entry"] select, [data-view="entry"] button')]
-                .filter((c) => c.dataset.heir !== 'Wife' && !c.hidden)
-                .map((c) => c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action);
+                .filter((c) => c.dataset.heir !== 'Wife' && c.checkVisibility())
+                .map((c) => c.dataset.heir || c.dataset.count || c.dataset.box || c.dataset.action
+                            || c.dataset.step + ' ' + c.dataset.for);
         """)
         self.assertEqual(keys, expected)
+        for stop in ("down Son", "Son", "up Son", "down FullSister", "FullSister",
+                     "up FullSister"):
+            self.assertIn(stop, keys)
         for before, after in zip(visited, visited[1:]):
             same_row = after["top"] < before["bottom"]
             if same_row:
                 self.assertLess(after["right"], before["right"] + 1, (before, after))
             else:
                 self.assertGreaterEqual(after["top"], before["top"], (before, after))
+
+
+# The groups a family thinks in, each with its classes in the order of the form.
+FAMILY_GROUPS = [
+    ["الزوج أو الزوجة", ["Husband", "Wife"]],
+    ["الآباء والأجداد", ["Father", "Mother", "Grandfather", "PaternalGrandmother",
+                         "MaternalGrandmother"]],
+    ["الأبناء والأحفاد", ["Son", "Daughter", "SonsSon", "SonsDaughter"]],
+    ["الإخوة والأخوات", ["FullBrother", "FullSister", "PaternalBrother", "PaternalSister",
+                         "MaternalBrother", "MaternalSister"]],
+    ["أبناء الإخوة والأعمام وأبناؤهم", ["FullBrothersSon", "PaternalBrothersSon", "PaternalUncle",
+                                        "PaternalUnclesSon"]],
+]
+FAULT_COLOUR = "rgb(179, 38, 30)"
+# The script that gives the colour behind an element: its nearest ancestor's own background.
+BEHIND = """
+    const behind = (e) => {
+        for (let a = e.parentElement; a; a = a.parentElement) {
+            const back = getComputedStyle(a).backgroundColor;
+            if (back !== 'rgba(0, 0, 0, 0)' && back !== 'transparent') return back;
+        }
+        return 'rgb(255, 255, 255)';
+    };"""
+
+
+def channels(css):
+    """The red, green and blue of a computed colour, "rgb(r, g, b)" or "rgba(r, g, b, a)"."""
+    return [float(c) for c in re.findall(r"[\d.]+", css)][:3]
+
+
+def contrast(first, second):
+    """The contrast ratio of two computed colours, as WCAG reckons it."""
+    def luminance(css):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.03928 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in channels(css)]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted([luminance(first), luminance(second)], reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class FamilyGroupsTest(PageTest):
+    """The form in the groups a family thinks in; a count box with its tick, as a number with its
+    − and +; a ticked class's whole row showing it."""
+
+    def shown_counts(self):
+        return [box.get_attribute("data-count")
+                for box in self.driver.find_elements(By.CSS_SELECTOR, "[data-count]")
+                if box.is_displayed()]
+
+    def test_the_classes_in_the_groups_of_a_family(self):
+        self.open()
+        groups = self.script("""
+            return [...document.querySelectorAll('fieldset.group')].map((group) => [
+                group.querySelector(':scope > legend').textContent,
+                [...group.querySelectorAll('[data-heir]')].map((c) => c.dataset.heir)]);""")
+        self.assertEqual(groups, FAMILY_GROUPS)
+        # The four groups of the living heirs under their legend; each group is named by its own.
+        self.assertEqual(self.script("""
+            const heirs = document.querySelector('fieldset.heirs');
+            return [heirs.querySelector(':scope > legend').textContent,
+                    heirs.querySelectorAll(':scope > fieldset.group').length];"""),
+            ["الورثة الأحياء", 4])
+        self.assertEqual(self.find('fieldset.group:has([data-heir="Son"])').accessible_name,
+                         "الأبناء والأحفاد")
+        # Every control keeps the catalogue's id, and the spouses their one name.
+        for row in self.script("return Nasibar.catalogue();"):
+            control = self.find('[data-heir="%s"]' % row["name"])
+            self.assertEqual(control.get_attribute("id"), row["presenceControl"])
+            self.assertEqual(control.get_attribute("name") or "",
+                             "spouse" if row["option"] else "", row["name"])
+            if row["countBox"]:
+                self.assertEqual(self.find('[data-count="%s"]' % row["name"]).get_attribute("id"),
+                                 row["countBox"])
+
+    def test_a_count_box_comes_with_its_tick(self):
+        self.open()
+        self.assertEqual(self.shown_counts(), [])
+        self.find('[data-heir="Son"]').click()
+        self.find('[data-heir="Wife"]').click()
+        self.assertEqual(self.shown_counts(), ["Wife", "Son"])
+        son = self.find('[data-count="Son"]')
+        self.assertEqual(son.aria_role, "spinbutton")
+        self.assertEqual([son.get_attribute(a) for a in ("aria-valuemin", "aria-valuemax")],
+                         ["1", "99"])
+        wives = self.find('[data-count="Wife"]')
+        self.assertEqual([wives.get_attribute(a) for a in ("aria-valuemin", "aria-valuemax")],
+                         ["1", "4"])
+        # Taken off, the tick takes the box out of sight with its count; put back, both return.
+        son.send_keys("3")
+        self.find('[data-heir="Son"]').click()
+        self.find('[data-heir="Husband"]').click()
+        self.assertEqual(self.shown_counts(), [])
+        self.find('[data-heir="Son"]').click()
+        self.assertEqual(self.shown_counts(), ["Son"])
+        self.assertEqual(son.get_attribute("value"), "3")
+
+    def test_the_steppers_keep_to_the_limits(self):
+        """− and + and the arrow keys, from what the box holds, within 1 to 4 for the wives and
+        1 to 99 for the others; an empty box, or one whose text is no count, goes up to 1."""
+        self.open()
+        self.find('[data-heir="Wife"]').click()
+        self.find('[data-heir="Son"]').click()
+        cases = [
+            ("Son", "", ["up"], "1"),
+            ("Son", "", ["down"], ""),
+            ("Son", "1", ["down"], "1"),
+            ("Son", "97", ["up", "up", "up"], "99"),
+            ("Son", "٣", ["up"], "4"),
+            ("Son", "1x", ["up"], "1"),
+            ("Son", "5", [Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_DOWN], "6"),
+            ("Wife", "3", ["up", "up"], "4"),
+            ("Wife", "2", ["down", "down"], "1"),
+            ("Wife", "", [Keys.ARROW_UP, Keys.ARROW_UP], "2"),
+        ]
+        for kind, before, presses, after in cases:
+            box = self.find('[data-count="%s"]' % kind)
+            self.script("arguments[0].value = arguments[1];"
+                        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));",
+                        box, before)
+            for press in presses:
+                if press in ("up", "down"):
+                    self.find('[data-step="%s"][data-for="%s"]' % (press, kind)).click()
+                else:
+                    box.send_keys(press)
+            self.assertEqual(box.get_attribute("value"), after, (kind, before, presses))
+            self.assertEqual(box.get_attribute("aria-valuenow"), after or None, (kind, before))
+        # At a limit its button says it can go no further.
+        for kind, value, up, down in (("Wife", "4", "true", "false"), ("Wife", "1", "false", "true"),
+                                      ("Son", "99", "true", "false"), ("Son", "", "false", "true"),
+                                      ("Son", "7", "false", "false")):
+            self.script("arguments[0].value = arguments[1];"
+                        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));",
+                        self.find('[data-count="%s"]' % kind), value)
+            self.assertEqual([self.find('[data-step="%s"][data-for="%s"]' % (direction, kind))
+                              .get_attribute("aria-disabled") for direction in ("up", "down")],
+                             [up, down], (kind, value))
+        # The buttons are named, and the keyboard presses them.
+        up = self.find('[data-step="up"][data-for="Son"]')
+        self.assertEqual(up.accessible_name, "زيادة العدد، ابن")
+        self.assertEqual(self.find('[data-step="down"][data-for="Son"]').accessible_name,
+                         "إنقاص العدد، ابن")
+        up.send_keys(Keys.SPACE)
+        up.send_keys(Keys.ENTER)
+        self.assertEqual(self.find('[data-count="Son"]').get_attribute("value"), "9")
+        # A step is an edit: the case is calculated with the count it left.
+        self.find('[data-heir="Wife"]').click()
+        self.find('[data-heir="Husband"]').click()
+        self.find('[data-box="estate"]').send_keys("1000")
+        self.find('[data-action="calculate"]').click()
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        expected = json.loads(report_batch(["--estate 1000 Husband Son=9"])[0])
+        self.assertEqual("\r\n" + "\r\n".join(self.report_lines()), expected["report"])
+
+    def test_a_ticked_row_keeps_its_height(self):
+        """Every class ticked, with a count of two digits in its box: each row, caption and
+        stepper, stays one line, as high as a row not ticked."""
+        self.open()
+        plain = self.script("return document.querySelector('[data-class=\"Father\"]')"
+                            ".getBoundingClientRect().height;")
+        for row in self.script("return Nasibar.catalogue();"):
+            if row["name"] != "Husband":
+                self.find('[data-heir="%s"]' % row["name"]).click()
+            if row["countBox"]:
+                self.find('[data-count="%s"]' % row["name"]).send_keys(
+                    "3" if row["name"] == "Wife" else "12")
+        heights = self.script("return [...document.querySelectorAll('.cell')].map((c) => "
+                              "[c.dataset.class, c.getBoundingClientRect().height]);")
+        self.assertEqual(len(heights), 21)
+        for kind, height in heights:
+            self.assertAlmostEqual(height, plain, delta=1, msg=kind)
+
+    def test_a_ticked_row_looks_ticked(self):
+        self.open()
+        looks = lambda kind: self.script("""
+            const s = getComputedStyle(document.querySelector('[data-class="' + arguments[0] + '"]'));
+            return [s.backgroundColor, s.borderTopColor, s.boxShadow];""", kind)
+        kinds = ["Husband", "Wife", "Father", "Son", "PaternalUncle"]
+        plain = {kind: looks(kind) for kind in kinds}
+        self.assertEqual(len({tuple(look) for look in plain.values()}), 1)
+        for kind in ("Husband", "Father", "Son"):
+            self.find('[data-heir="%s"]' % kind).click()
+        ticked = looks("Father")
+        self.assertNotEqual(ticked, plain["Father"])
+        self.assertNotEqual(ticked[0], plain["Father"][0])
+        self.assertEqual([looks(kind) for kind in kinds],
+                         [ticked, plain["Wife"], ticked, ticked, plain["PaternalUncle"]])
+        # The spouses' choice moves the look with it; the reset and its undo too.
+        self.find('[data-heir="Wife"]').click()
+        self.assertEqual([looks("Husband"), looks("Wife")], [plain["Husband"], ticked])
+        self.find('[data-action="reset"]').click()
+        self.assertEqual([looks(kind) for kind in kinds], [plain[kind] for kind in kinds])
+        self.find('[data-action="undo-reset"]').click()
+        self.assertEqual([looks(kind) for kind in kinds],
+                         [plain["Husband"], ticked, ticked, ticked, plain["PaternalUncle"]])
+        # A click anywhere on the row ticks its class, to its very edges.
+        row = self.find('[data-class="PaternalUncle"]')
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", row)
+        for offset in (-row.size["width"] // 2 + 3, row.size["width"] // 2 - 3):
+            ActionChains(self.driver).move_to_element_with_offset(row, offset, 0).click().perform()
+        self.assertFalse(self.find('[data-heir="PaternalUncle"]').is_selected())
+        ActionChains(self.driver).move_to_element_with_offset(row, 0, -row.size["height"] // 2 + 2
+                                                              ).click().perform()
+        self.assertTrue(self.find('[data-heir="PaternalUncle"]').is_selected())
+
+
+class FocusRingTest(PageTest):
+    def rings(self, last, count):
+        """From the focused control, Tab to `last`: each focused control's ring and the colour
+        behind it."""
+        found = []
+        for _ in range(count):
+            found.append(self.script(BEHIND + """
+                const c = document.activeElement, s = getComputedStyle(c);
+                return {key: c.dataset.heir || c.dataset.count || c.dataset.box ||
+                             c.dataset.action || c.dataset.step || c.tagName,
+                        style: s.outlineStyle, width: parseFloat(s.outlineWidth),
+                        colour: s.outlineColor, behind: behind(c)};"""))
+            if found[-1]["key"] == last:
+                break
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        return found
+
+    def assertRingsShow(self, rings):
+        for ring in rings:
+            self.assertEqual(ring["style"], "solid", ring)
+            self.assertGreaterEqual(ring["width"], 3, ring)
+            self.assertGreaterEqual(contrast(ring["colour"], ring["behind"]), 3, ring)
+
+    def test_every_focus_ring_stands_out(self):
+        """Every control that Tab reaches, in both views, ticked or not, has a ring of 3 px at
+        least, of 3:1 at least against what is behind it."""
+        self.open()
+        self.find('[data-heir="Son"]').click()
+        self.find('[data-heir="Wife"]').click()
+        self.find('[data-box="estate"]').click()
+        entry = self.rings("reset", 80)
+        self.assertGreater(len(entry), 20)
+        self.assertIn("up", [ring["key"] for ring in entry])
+        self.assertRingsShow(entry)
+        self.find('[data-action="reset"]').click()
+        self.calculate_case("1000", "Father Son=1 FullBrother=2")
+        results = self.rings("back", 20)
+        self.assertEqual(results[-1]["key"], "back")
+        self.assertRingsShow(results[1:])
+
+
+class MessageAtTheBoxTest(PageTest):
+    def enter(self, estate, ticks, pasted):
+        self.find('[data-action="reset"]').click()
+        if estate:
+            self.find('[data-box="estate"]').send_keys(estate)
+        for kind, count in ticks.items():
+            self.find('[data-heir="%s"]' % kind).click()
+            if count:
+                self.find('[data-count="%s"]' % kind).send_keys(count)
+        for selector, text in pasted.items():
+            # As a paste: the text is left to the checks.
+            self.script("arguments[0].value = arguments[1];"
+                        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));",
+                        self.find(selector), text)
+
+    def test_a_message_names_marks_and_focuses_its_box(self):
+        self.open()
+        cases = [
+            ("", {}, {}, NOTHING_CHOSEN.strip(), '[data-heir="Husband"]', ""),
+            ("", {"Son": ""}, {}, ENTER_A_NUMBER, '[data-count="Son"]', "العدد، ابن"),
+            ("", {"Son": "1", "Daughter": ""}, {}, ENTER_A_NUMBER, '[data-count="Daughter"]',
+             "العدد، بنت"),
+            ("", {"Son": "1"}, {}, ENTER_THE_ESTATE, '[data-box="estate"]', "مقدار التركة"),
+            ("600", {"Son": "1", "Wife": ""}, {'[data-count="Wife"]': "7"}, AT_MOST_FOUR,
+             '[data-count="Wife"]', "العدد، زوجة"),
+            ("600", {"Son": ""}, {'[data-count="Son"]': "1x"}, WHOLE_NUMBER, '[data-count="Son"]',
+             "العدد، ابن"),
+            ("", {"Son": "1"}, {'[data-box="estate"]': "12a"}, WHOLE_NUMBER, '[data-box="estate"]',
+             "مقدار التركة"),
+            ("9" * 400, {"Son": "1"}, {}, TOO_LARGE, '[data-box="estate"]', "مقدار التركة"),
+        ]
+        for estate, ticks, pasted, message, selector, name in cases:
+            self.enter(estate, ticks, pasted)
+            self.find('[data-action="calculate"]').click()
+            self.assertEqual((self.message(), self.message_names()), (message, name), selector)
+            state = self.script("""
+                const box = document.querySelector(arguments[0]);
+                const message = document.querySelector('[data-box="message"]');
+                const row = box.closest('.cell') || box.closest('.estate-box');
+                return {focused: document.activeElement === box,
+                        invalid: [...document.querySelectorAll('[aria-invalid="true"]')]
+                            .map((e) => e === box),
+                        described: (box.getAttribute('aria-describedby') || '').split(' ')
+                            .includes(message.id),
+                        marked: row.classList.contains('at-fault'),
+                        border: getComputedStyle(row.closest('.cell') ? row : box).borderTopColor,
+                        after: message.previousElementSibling === row ||
+                               message.previousElementSibling === row.closest('.estate'),
+                        top: message.parentElement.dataset.box === 'groups'
+                             && message.parentElement.firstElementChild === message};""",
+                                selector)
+            self.assertTrue(state["focused"], selector)
+            if name:
+                self.assertEqual(state["invalid"], [True], selector)
+                self.assertTrue(state["described"] and state["marked"] and state["after"], state)
+                self.assertEqual(state["border"], FAULT_COLOUR, selector)
+            else:
+                # No class chosen: the message stands above the groups, no box is marked.
+                self.assertEqual(state["invalid"], [], selector)
+                self.assertTrue(state["top"], state)
+        # An edit of the form takes the mark and the message away.
+        self.find('[data-box="estate"]').send_keys(Keys.BACKSPACE)
+        self.assertEqual(self.script("return [document.querySelectorAll('[aria-invalid]').length,"
+                                     "document.querySelectorAll('.at-fault').length,"
+                                     "document.querySelector('[data-box=\"message\"]')"
+                                     ".checkVisibility()];"), [0, 0, False])
+
+    def test_a_filter_message_names_the_box_typed_in(self):
+        self.open()
+        self.find('[data-box="estate"]').send_keys("6a")
+        self.assertEqual((self.message(), self.message_names()), (WHOLE_NUMBER, "مقدار التركة"))
+        self.find('[data-heir="Wife"]').click()
+        self.find('[data-count="Wife"]').send_keys("5")
+        self.assertEqual((self.message(), self.message_names()), (AT_MOST_FOUR, "العدد، زوجة"))
+        # The box typed in keeps the focus; what it holds is not marked, as the filter kept it.
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("data-count"), "Wife")
+        self.assertEqual(self.script("return document.querySelectorAll('[aria-invalid]').length;"),
+                         0)
+
+
+class LoadingTest(unittest.TestCase):
+    """The page while its engine is on its way: the room of the form kept, the filters at work,
+    and a failed load that can be tried again."""
+
+    def start(self, width=1280, height=900, wait_for_pages=True, **server):
+        self.server = browser.SiteServer(**server)
+        self.profile = browser.new_profile()
+        self.driver = browser.start_browser(self.profile, width, height,
+                                            wait_for_pages=wait_for_pages)
+
+    def tearDown(self):
+        if hasattr(self, "driver"):
+            self.driver.quit()
+            self.server.stop()
+            shutil.rmtree(self.profile, ignore_errors=True)
+            del self.driver
+
+    def script(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def test_no_layout_shift_while_the_engine_loads(self):
+        """With the engine a second and a half late, the form stands where it will stand: its
+        places and the commands keep their room, and the layout shifts less than 0.05."""
+        measure = """
+            const form = document.querySelector('[data-view="entry"]').getBoundingClientRect();
+            const calculate = document.querySelector('[data-action="calculate"]')
+                .getBoundingClientRect();
+            return {places: document.querySelectorAll('[data-place]').length,
+                    classes: document.querySelectorAll('[data-heir]').length,
+                    loading: document.querySelector('[data-box="loading"]').checkVisibility(),
+                    height: form.height, calculate: calculate.top};"""
+        for width, height in ((360, 780), (1280, 900)):
+            with self.subTest(width=width):
+                self.start(width, height, delays={"/nasibar.wasm": 1.5})
+                self.driver.get(self.server.url)
+                before = self.script(measure)
+                self.assertEqual((before["places"], before["classes"], before["loading"]),
+                                 (21, 0, True))
+                browser.wait_until(self.driver, "document.querySelector('[data-heir]')")
+                after = self.script(measure)
+                self.assertEqual((after["places"], after["classes"], after["loading"]),
+                                 (0, 21, False))
+                self.assertAlmostEqual(after["height"], before["height"], delta=1)
+                self.assertAlmostEqual(after["calculate"], before["calculate"], delta=1)
+                shift = self.driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1], shifts = [];
+                    const observer = new PerformanceObserver((list) => shifts.push(...list.getEntries()));
+                    observer.observe({type: 'layout-shift', buffered: true});
+                    setTimeout(() => {
+                        observer.disconnect();
+                        done(shifts.filter((s) => !s.hadRecentInput)
+                            .reduce((sum, s) => sum + s.value, 0));
+                    }, 300);""")
+                self.assertLess(shift, 0.05)
+                self.tearDown()
+
+    def test_a_failed_load_offers_to_try_again(self):
+        """The engine's wasm, or the page's script itself, failing: the notice says so and its
+        button loads it again, and the page then calculates."""
+        for path, failures in (("/nasibar.wasm", 2), ("/nasibar.js", 1)):
+            with self.subTest(path=path):
+                self.start(failures={path: failures})
+                self.driver.get(self.server.url)
+                retry = self.driver.find_element(By.CSS_SELECTOR, '[data-action="retry"]')
+                browser.wait_until(self.driver, "document.querySelector("
+                                   "'[data-action=\"retry\"]').checkVisibility()")
+                self.assertEqual(self.driver.find_element(
+                    By.CSS_SELECTOR, '[data-box="loading"] [data-part="text"]').text,
+                    "تعذر تحميل الحاسبة")
+                self.assertEqual(retry.accessible_name, "إعادة المحاولة")
+                self.assertEqual(self.script("return document.querySelectorAll('[data-heir]')"
+                                             ".length;"), 0)
+                retry.click()
+                browser.wait_until(self.driver, "document.querySelector('[data-heir]')")
+                self.assertFalse(self.driver.find_element(
+                    By.CSS_SELECTOR, '[data-box="loading"]').is_displayed())
+                self.driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("600")
+                self.driver.find_element(By.CSS_SELECTOR, '[data-heir="Husband"]').click()
+                self.driver.find_element(By.CSS_SELECTOR, '[data-heir="FullSister"]').click()
+                self.driver.find_element(By.CSS_SELECTOR,
+                                         '[data-count="FullSister"]').send_keys("2")
+                self.driver.find_element(By.CSS_SELECTOR, '[data-action="calculate"]').click()
+                browser.wait_until(self.driver, "document.querySelectorAll("
+                                   "'[data-box=\"report\"] p').length === 2")
+                self.assertEqual(self.script("return [...document.querySelectorAll("
+                                             "'[data-box=\"report\"] p')].map((p) => p.textContent);"),
+                                 typical_lines())
+                self.tearDown()
+
+    def test_the_filters_work_from_the_first_keystroke(self):
+        """Typed before the page's script has come, or before the engine: the estate box keeps
+        the digits alone, with the filter's message, the engine's own words."""
+        for late, script_there in (("/nasibar.js", False), ("/nasibar.wasm", True)):
+            with self.subTest(late=late):
+                self.start(wait_for_pages=False, delays={late: 3})
+                self.driver.get(self.server.url)
+                started = "document.querySelector('[data-box=\"estate\"]')" + (
+                    " && window.Nasibar" if script_there else "")
+                WebDriverWait(self.driver, 30, poll_frequency=0.05,
+                              ignored_exceptions=[WebDriverException]).until(
+                    lambda d: d.execute_script("return !!(%s);" % started))
+                self.assertEqual(self.script("return [typeof Nasibar !== 'undefined',"
+                                             "document.querySelectorAll('[data-heir]').length];"),
+                                 [script_there, 0])
+                estate = self.driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]')
+                estate.send_keys("6a")
+                browser.wait_until(self.driver, "document.querySelector('[data-heir]')")
+                self.assertEqual(estate.get_attribute("value"), "6")
+                self.assertEqual(self.script("""
+                    const message = document.querySelector('[data-box="message"]');
+                    return [message.querySelector('[data-part="box"]').textContent,
+                            message.querySelector('[data-part="text"]').textContent,
+                            Nasibar.filterMessages().digits];"""),
+                    ["مقدار التركة", WHOLE_NUMBER, WHOLE_NUMBER])
+                self.tearDown()
+
+
+class FirstVisitTest(unittest.TestCase):
+    def test_the_first_visit_downloads_each_file_once(self):
+        """Served as most hosts serve files (kept, and asked after before use), the first visit
+        downloads each file of the page once: the service worker, registered once the page is
+        loaded, asks whether the files are still the same and keeps them from the browser's
+        cache. The page itself asks for each file once, and for index.html never beside ./."""
+        server = browser.SiteServer(cache_control="no-cache")
+        profile = browser.new_profile()
+        driver = browser.start_browser(profile)
+        try:
+            browser.open_page(driver, server.url)
+            kept = driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                navigator.serviceWorker.ready
+                    .then(() => caches.keys())
+                    .then((names) => caches.open(names.find((n) => n.startsWith('nasibar-'))))
+                    .then((cache) => cache.keys())
+                    .then((requests) => done(requests.map((r) => new URL(r.url).pathname)));""")
+            files = ["/", "/style.css", "/print.css", "/nasibar.js", "/nasibar.wasm",
+                     "/manifest.webmanifest", "/nasibar.svg"]
+            self.assertEqual(sorted(kept), sorted(files))
+            with server.lock:
+                requests = list(server.requests)
+            downloads = collections.Counter(path for path, status in requests if status == 200)
+            self.assertEqual(downloads, collections.Counter(files + ["/sw.js"]), requests)
+            # Every other request asked whether a file the browser had was still the same.
+            self.assertLessEqual({status for _, status in requests}, {200, 304}, requests)
+            # The page's own downloads, once each (a question answered without the file
+            # transfers less than the file).
+            names = driver.execute_script(
+                "return performance.getEntriesByType('resource')"
+                ".filter((e) => e.transferSize > e.encodedBodySize).map((e) => e.name);")
+            self.assertEqual(len(names), len(set(names)), names)
+            self.assertTrue(any(name.endswith("/nasibar.wasm") for name in names), names)
+        finally:
+            driver.quit()
+            server.stop()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+class CopyTest(PageTest):
+    # The typical case as plain text, as the desktop's results window copies it.
+    TYPICAL_SUMMARY = (
+        "نصيبار — المسألة\n"
+        "المذهب: المذهب الحنفي\n"
+        "مقدار التركة: 600 دينار\n"
+        "الورثة: زوج، أخت شقيقة (2)\n"
+        "\n"
+        "زوج: للزوج: النصف فرضاً — السهام 3، النسبة 42.857%، المقدار 257.143 دينار\n"
+        "أخت شقيقة: للأخوات الشقيقات: الثلثان فرضاً — السهام 4، النسبة 57.142%، "
+        "المقدار 342.857 دينار\n"
+        "\n"
+        "أصل المسألة: 6 وعالت إلى 7\n"
+        "مجموع المقادير: 600 دينار\n")
+
+    def copy(self):
+        self.script("navigator.clipboard.writeText('');")
+        self.find('[data-action="copy"]').click()
+        browser.wait_until(self.driver, "document.querySelector('[data-box=\"feedback\"]')"
+                           ".textContent !== ''")
+        return self.find('[data-box="feedback"]').text, self.clipboard()
+
+    def test_the_results_copied_as_plain_text(self):
+        self.open()
+        self.allow_clipboard()
+        button = self.find('[data-action="copy"]')
+        feedback = self.find('[data-box="feedback"]')
+        self.calculate_case("600", "Husband FullSister=2")
+        self.assertEqual(button.accessible_name, "نسخ النتائج")
+        self.assertEqual((feedback.get_attribute("role"), feedback.get_attribute("aria-live")),
+                         ("status", "polite"))
+        self.assertEqual(self.copy(), ("نُسخت النتائج", self.TYPICAL_SUMMARY))
+        # The pieces the desktop's copy holds for the same case; an excluded heir's line and a
+        # sole heir's, with the amount alone.
+        cases = [
+            ("1000", "Wife=1 Mother Daughter=2", "maliki",
+             ["المذهب: المذهب المالكي", "مقدار التركة: 1000 دينار",
+              "أم: للأم: السدس فرضاً ورداً — السهام 7، النسبة 17.5%، المقدار 175 دينار",
+              "أصل المسألة: 24 ورُدّت فصحّت من 40", "مجموع المقادير: 1000 دينار"]),
+            ("1000", "Son=1 FullBrother=2", "hanafi",
+             ["الورثة: ابن، أخ شقيق (2)\n", " — المقدار 1000 دينار\n",
+              "\nأخ شقيق: يحجب الإخوة الأشقاء من التركة\n"]),
+        ]
+        for estate, words, school, pieces in cases:
+            self.calculate_case(estate, words, school)
+            said, copied = self.copy()
+            self.assertEqual(said, "نُسخت النتائج")
+            for piece in pieces:
+                self.assertIn(piece, copied, words)
+
+    def test_a_clipboard_that_refuses_says_so(self):
+        self.open()
+        self.calculate_case("600", "Husband FullSister=2")
+        self.script("Object.defineProperty(navigator, 'clipboard', {configurable: true, value: "
+                    "{writeText: () => Promise.reject(new Error('refused'))}});"
+                    "document.execCommand = () => false;")
+        self.find('[data-action="copy"]').click()
+        browser.wait_until(self.driver, "document.querySelector('[data-box=\"feedback\"]')"
+                           ".textContent !== ''")
+        self.assertEqual(self.find('[data-box="feedback"]').text, "تعذر النسخ إلى الحافظة")
+
+
+class ShareTest(PageTest):
+    def shared_link(self):
+        """The link of the share button, by the clipboard where the browser has no share
+        sheet."""
+        self.allow_clipboard()
+        self.script("Object.defineProperty(navigator, 'share', "
+                    "{configurable: true, value: undefined});")
+        self.find('[data-action="share"]').click()
+        browser.wait_until(self.driver, "document.querySelector('[data-box=\"feedback\"]')"
+                           ".textContent !== ''")
+        self.assertEqual(self.find('[data-box="feedback"]').text, "نُسخ رابط المسألة")
+        return self.clipboard()
+
+    def form(self):
+        return self.script("""
+            return {estate: document.querySelector('[data-box="estate"]').value,
+                    school: document.querySelector('[data-view="entry"] [data-box="school"]').value,
+                    ticked: [...document.querySelectorAll('[data-heir]:checked')]
+                        .map((c) => c.dataset.heir),
+                    counts: [...document.querySelectorAll('[data-count]')]
+                        .filter((b) => b.value !== '').map((b) => b.dataset.count + '=' + b.value)};""")
+
+    def test_a_shared_link_opens_the_case(self):
+        """Share makes a link with the case in its fragment, in the words of Nasibar.calculate
+        and its school; opened, the link fills the form in and shows the same results, and Back
+        goes to the form with the case."""
+        self.open()
+        cases = [
+            ("600", "Husband FullSister=2", "hanafi", "--estate 600 Husband FullSister=2"),
+            ("1200", "FullSister=1 Grandfather Mother Husband", "maliki",
+             "--estate 1200 Husband Mother Grandfather FullSister=1"),
+            ("٦٠٠", "Wife=٣ Son=2 Father", "hanbali", "--estate 600 Wife=3 Father Son=2"),
+        ]
+        for estate, words, school, shared in cases:
+            lines = self.calculate_case(estate, words, school)
+            link = self.shared_link()
+            address, _, fragment = link.partition("#")
+            self.assertEqual(address, self.server.url)
+            fields = urllib.parse.parse_qs(fragment)
+            self.assertEqual(fields, {"case": [shared], "school": [school]})
+            report = self.script("return Nasibar.calculate(arguments[0], {school: arguments[1]})"
+                                 ".report;", shared, school)
+            self.assertEqual(report, "\r\n" + "\r\n".join(lines))
+            # Opened afresh.
+            self.driver.get("about:blank")
+            self.driver.get(link)
+            browser.wait_until(self.driver, "document.querySelector('[data-view=\"results\"]') &&"
+                               "!document.querySelector('[data-view=\"results\"]').hidden")
+            self.assertEqual(self.report_lines(), lines, words)
+            self.assertEqual(self.results_school(),
+                             "المذهب: " + SCHOOL_NAMES[SCHOOLS.index(school)])
+            self.driver.back()
+            browser.wait_until(self.driver,
+                               "document.querySelector('[data-view=\"results\"]').hidden")
+            words_in = shared.split()[2:]
+            self.assertEqual(self.form(), {
+                "estate": shared.split()[1], "school": school,
+                "ticked": [w.partition("=")[0] for w in words_in],
+                "counts": [w for w in words_in if "=" in w]})
+        # The fragment stays in the browser: no request ever carried the case.
+        with self.server.lock:
+            self.assertFalse([path for path, _ in self.server.requests if "case" in path])
+
+    def test_the_share_sheet_where_the_browser_has_one(self):
+        self.open()
+        self.calculate_case("1000", "Mother Father")
+        self.script("Object.defineProperty(navigator, 'share', {configurable: true, value: "
+                    "(data) => { window.sharedData = data; return Promise.resolve(); }});")
+        self.find('[data-action="share"]').click()
+        shared = self.script("return window.sharedData;")
+        self.assertEqual(shared["title"], "نصيبار — حساب أنصبة الورثة")
+        fields = urllib.parse.parse_qs(shared["url"].partition("#")[2])
+        self.assertEqual(fields["case"], ["--estate 1000 Father Mother"])
+
+    def test_links_the_form_cannot_take(self):
+        """A link whose words the form cannot hold says so; a case the checks refuse shows their
+        message at its box; a link followed in the open page opens its case."""
+        self.open()
+        unreadable = "تعذرت قراءة المسألة في الرابط"
+        cases = [
+            ("case=Nephew", unreadable, ""),
+            ("case=--estate+600+Husband+Wife%3D1", unreadable, ""),
+            ("case=--estate+600+Father%3D2", unreadable, ""),
+            ("case=--estate+600+Son%3D1&school=zahiri", unreadable, ""),
+            ("case=--estate+600+Son%3D0&school=hanafi", WHOLE_NUMBER, "العدد، ابن"),
+        ]
+        for fragment, message, name in cases:
+            self.driver.get("about:blank")
+            self.driver.get(self.server.url + "#" + fragment)
+            browser.wait_until(self.driver, "window.Nasibar && document.querySelector('[data-heir]')")
+            self.assertEqual((self.message(), self.message_names()), (message, name), fragment)
+            self.assertTrue(self.find('[data-view="entry"]').is_displayed())
+        self.script("location.hash = 'case=--estate+1000+Mother+Father';")
+        browser.wait_until(self.driver, "!document.querySelector('[data-view=\"results\"]').hidden")
+        expected = json.loads(report_batch(["--estate 1000 Mother Father"])[0])
+        self.assertEqual("\r\n" + "\r\n".join(self.report_lines()), expected["report"])
+
+
+class LookTest(PageTest):
+    """Typography and colours: the base and the notice in the Arabic face, labels at a readable
+    size, captions without gaps, the program's colours, and a results view that reaches the
+    window's foot."""
+
+    def fonts_of(self, selector):
+        """The faces that draw the element's text, as Chromium reports them."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": selector})
+        self.driver.execute_cdp_cmd("CSS.enable", {})
+        fonts = self.driver.execute_cdp_cmd("CSS.getPlatformFontsForNode",
+                                            {"nodeId": node["nodeId"]})
+        return {font["familyName"] for font in fonts["fonts"]}
+
+    def test_the_base_and_notice_in_the_arabic_face(self):
+        self.open()
+        self.driver.execute_cdp_cmd("DOM.enable", {})
+        self.calculate_case("600", "Husband FullSister=2")
+        arabic = {"Noto Naskh Arabic UI", "Noto Naskh Arabic", "Amiri"}
+        for selector in ('[data-box="base"]', '[data-box="awl"]', "#base-caption"):
+            faces = self.fonts_of(selector)
+            self.assertTrue(faces and faces <= arabic, (selector, faces))
+        # The notice's double blank is the notice's; the page shows it as one.
+        self.assertEqual(self.script("const awl = document.querySelector('[data-box=\"awl\"]');"
+                                     "return [awl.textContent, awl.innerText];"),
+                         [" وعالت إلى  7", "وعالت إلى 7"])
+
+    def test_captions_without_gaps(self):
+        self.open()
+        captions = self.script("return [...document.querySelectorAll('.caption')]"
+                               ".map((c) => [c.textContent, c.innerText]);")
+        doubled = [text for text, _ in captions if "  " in text]
+        self.assertTrue(doubled)
+        for text, shown in captions:
+            self.assertEqual(shown, " ".join(text.split()), text)
+
+    def test_labels_at_a_readable_size(self):
+        """No label, legend, caption, button, heading or cell of either view under 16 px."""
+        self.open()
+        self.find('[data-heir="Son"]').click()
+        self.find('[data-action="calculate"]').click()
+        self.message()
+        sizes = "return [...document.querySelectorAll(arguments[0])].filter((e) => e.checkVisibility())" \
+                ".map((e) => [e.tagName + '.' + e.className + ' ' + e.textContent.slice(0, 20)," \
+                " parseFloat(getComputedStyle(e).fontSize)]);"
+        small = [size for size in self.script(
+            sizes, "label, legend, .caption, button, h1, .message, .unit") if size[1] < 16]
+        self.assertEqual(small, [], "the entry view")
+        self.calculate_case("1000", "Wife=1 Mother Son=3 FullBrother=2")
+        small = [size for size in self.script(
+            sizes, "th, td, summary, h1, h2, button, .notes li, .key li, .school") if size[1] < 16]
+        self.assertEqual(small, [], "the results view")
+
+    def test_the_colours_of_the_program(self):
+        """The desktop's dark teal in the banner and the browser's bar, the primary command in
+        teal, a ticked class in cyan, the estate's label in gold."""
+        self.open()
+        self.find('[data-heir="Son"]').click()
+        looks = self.script("""
+            const back = (selector) => getComputedStyle(document.querySelector(selector))
+                .backgroundColor;
+            return [document.querySelector('meta[name="theme-color"]').content, back('.banner'),
+                    back('[data-action="calculate"]'), back('[data-class="Son"]'),
+                    back('.estate > label')];""")
+        self.assertEqual(looks, ["#004040", "rgb(0, 64, 64)", "rgb(0, 109, 109)",
+                                 "rgb(211, 239, 236)", "rgb(224, 189, 58)"])
+
+    def test_the_results_view_reaches_the_foot_of_the_window(self):
+        """A short case still fills the window: the view reaches its foot, the commands at the
+        view's own; the picture of the division shows each part by its amount."""
+        self.open()
+        self.calculate_case("1000", "Son=1")
+        view = self.script("""
+            const r = document.querySelector('[data-view="results"]').getBoundingClientRect();
+            const c = document.querySelector('.results > .commands').getBoundingClientRect();
+            return [r.bottom, c.bottom, window.innerHeight];""")
+        self.assertGreaterEqual(view[0], view[2] - 40)
+        self.assertGreaterEqual(view[1], view[0] - 40)
+        self.calculate_case("600", "Husband FullSister=2")
+        parts = self.script("return [...document.querySelectorAll('[data-box=\"bar\"] .part')]"
+                            ".map((p) => p.getBoundingClientRect().width);")
+        self.assertEqual(len(parts), 2)
+        self.assertAlmostEqual(parts[0] / parts[1], 257.143 / 342.857, delta=0.02)
+        self.assertEqual([li.text for li in self.driver.find_elements(
+            By.CSS_SELECTOR, '[data-box="key"] li')],
+            ["زوج: 257.143 دينار (42.857%)", "أختان شقيقتان: 342.857 دينار (57.142%)"])
+
+
+class PhoneFormTest(PageTest):
+    width = 360
+    height = 740
+
+    def test_the_form_on_a_phone(self):
+        """At 360 px no count box is in sight before its tick; each class, ticked with its
+        stepper or not, is one row of the page's width."""
+        self.open()
+        self.assertEqual([b for b in self.driver.find_elements(By.CSS_SELECTOR, "[data-count]")
+                          if b.is_displayed()], [])
+        for kind in ("PaternalBrothersSon", "Wife", "SonsDaughter"):
+            self.find('[data-heir="%s"]' % kind).click()
+        self.find('[data-count="PaternalBrothersSon"]').send_keys("12")
+        rows = self.script("""
+            return [...document.querySelectorAll('.cell')].map((cell) => {
+                const r = cell.getBoundingClientRect();
+                const inside = [...cell.querySelectorAll('input, button, label')]
+                    .filter((e) => e.checkVisibility())
+                    .every((e) => { const b = e.getBoundingClientRect();
+                                    return b.left >= r.left && b.right <= r.right; });
+                return [cell.dataset.class, Math.round(r.height), r.left >= 0 && r.right <= 360,
+                        inside];});""")
+        self.assertEqual(len(rows), 21)
+        for kind, height, fits, inside in rows:
+            self.assertLessEqual(height, 56, kind)
+            self.assertTrue(fits and inside, kind)
+
+    def test_a_message_covers_no_control(self):
+        """At 360 px a message, of a filter or of a check, stands in the flow beside its box: at
+        any scroll of the page it covers no control, and it is in sight with its box."""
+        self.open()
+        steps = [
+            lambda: self.find('[data-box="estate"]').send_keys("x"),
+            lambda: self.find('[data-action="calculate"]').click(),
+            lambda: (self.find('[data-heir="PaternalUnclesSon"]').click(),
+                     self.find('[data-action="calculate"]').click()),
+            lambda: (self.find('[data-count="PaternalUnclesSon"]').send_keys("1"),
+                     self.find('[data-action="calculate"]').click()),
+        ]
+        for step in steps:
+            step()
+            self.message()
+            covered = self.script("""
+                const message = document.querySelector('[data-box="message"]');
+                const seen = (r) => r.top >= 0 && r.bottom <= window.innerHeight;
+                const m = message.getBoundingClientRect();
+                const focused = document.activeElement.getBoundingClientRect();
+                const found = {inSight: seen(m) && seen(focused), covered: []};
+                const full = document.documentElement.scrollHeight;
+                for (let at = 0; at <= full; at += window.innerHeight / 3) {
+                    window.scrollTo(0, at);
+                    const m = message.getBoundingClientRect();
+                    for (const c of document.querySelectorAll('input, select, button, label')) {
+                        if (!c.checkVisibility() || message.contains(c)) continue;
+                        const r = c.getBoundingClientRect();
+                        if (r.left < m.right && m.left < r.right && r.top < m.bottom &&
+                            m.top < r.bottom) found.covered.push(c.outerHTML.slice(0, 60));
+                    }
+                }
+                return found;""")
+            self.assertEqual(covered, {"inSight": True, "covered": []})
 
 
 class ScreenshotsTest(unittest.TestCase):

@@ -2,6 +2,8 @@
 // (outside the module that Emscripten makes, so createNasibarEngine is in scope). It loads the
 // engine as soon as the script runs and gives `Nasibar`:
 //   Nasibar.ready                 a promise that resolves once the engine is loaded
+//   Nasibar.retry()               after a failed load, loads the engine again (a new
+//                                 Nasibar.ready, which it returns)
 //   Nasibar.calculate(words, {decimalSeparator, school})
 //                                 the object nasibar-report --json prints for the case in
 //                                 `words`: one string, read as one line of nasibar-report
@@ -189,12 +191,25 @@
         };
     }
 
-    Nasibar.ready = new Promise((resolve, reject) => {
-        createNasibarEngine(engineOptions(reject)).then((module) => {
-            entryView = JSON.parse(module.entryViewJson());
-            engine = module;
-            resolve();
-        }, reject);
-    });
+    function load() {
+        return new Promise((resolve, reject) => {
+            createNasibarEngine(engineOptions(reject)).then((module) => {
+                entryView = JSON.parse(module.entryViewJson());
+                engine = module;
+                resolve();
+            }, reject);
+        });
+    }
+
+    Nasibar.ready = load();
+    // After a failed load: the engine fetched and compiled again, Nasibar.ready the new promise.
+    // Once loaded, the engine stays.
+    Nasibar.retry = () => {
+        if (engine === null) {
+            Nasibar.ready = load();
+            Nasibar.ready.catch(() => {});
+        }
+        return Nasibar.ready;
+    };
     globalThis.Nasibar = Nasibar;
 })();
