@@ -3,31 +3,41 @@
 // daughters, the father and the mother (base 24, increased to 27), the results window of the
 // mother and two daughters (the surplus returned), and the entry and results windows of a case of
 // the Maliki school (a wife, the mother, the grandfather and two full brothers) with its reasons
-// and their evidence, to PNG files in the folder named on the command line; and the printed
-// documents of the first case and of the Maliki case as PDF files there. Runs without
-// a display on the offscreen platform. It starts with the school that its settings remember, and
+// and their evidence, to PNG files in the folder named on the command line; the print preview of
+// the first case with the toolkit's page-setup and print dialogs that its buttons open; and the
+// printed documents of the first case and of the Maliki case as PDF files there. Runs without a
+// display on the offscreen platform. It starts with the school that its settings remember, and
 // leaves the Maliki school remembered: scripts/screenshots gives it settings of its own.
 //
-//   nasibar-screenshots FOLDER [SCALE]
+//   nasibar-screenshots FOLDER [SCALE [LANGUAGE]]
 //
 // SCALE, a number such as 2, renders the windows at that many device pixels to each of their
-// pixels, as a high-resolution screen shows them (the toolkit's QT_SCALE_FACTOR).
+// pixels, as a high-resolution screen shows them (the toolkit's QT_SCALE_FACTOR). LANGUAGE (ar,
+// en or fr; Arabic by default) is the language the windows and the documents are in.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "calculation/printed_case.h"
 #include "document/case_document.h"
 #include "report/number_format.h"
 #include "ui/application.h"
+#include "ui/language.h"
 #include "ui/message_sink.h"
 #include "ui/program.h"
 
@@ -47,8 +57,10 @@ class FailingSink final : public nasibar::ui::MessageSink {
 bool saveDocument(const nasibar::ui::EntryWindow& entry, const nasibar::NumberFormat& format,
                   const QDir& folder, const char* name) {
     const QString path = folder.filePath(QString::fromUtf8(name));
-    const nasibar::PrintedCase printed = nasibar::printedCase(entry.readCaseInput(), format);
-    if (!nasibar::document::writeCasePdf(printed, QDateTime::currentDateTime(), path)) {
+    const nasibar::NumberFormat inLanguage = nasibar::ui::inWindowLanguage(format);
+    const nasibar::PrintedCase printed = nasibar::printedCase(entry.readCaseInput(), inLanguage);
+    if (!nasibar::document::writeCasePdf(printed, QDateTime::currentDateTime(), path,
+                                         inLanguage.language)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -82,15 +94,86 @@ bool openWhy(nasibar::ui::Program& program, const QDir& folder, const char* name
     return saved;
 }
 
+// Presses the button of the print preview that `action` stands for, which opens one of the
+// toolkit's dialogs and waits for it; renders that dialog once `prepare` has been done to it, and
+// closes it again.
+bool saveDialogOf(QAction& action, const QDir& folder, const char* name,
+                  const std::function<void(QDialog&)>& prepare = {}) {
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            std::fprintf(stderr, "no dialog for %s\n", name);
+            return;
+        }
+        QApplication::processEvents();
+        if (prepare) {
+            prepare(*dialog);
+            QApplication::processEvents();
+        }
+        saved = save(*dialog, folder, name);
+        dialog->reject();
+    });
+    action.trigger();
+    return saved;
+}
+
+// The print preview of the results shown, and the page-setup and print dialogs of its buttons,
+// the print dialog also with its options unfolded.
+bool savePrintDialogs(nasibar::ui::Program& program, const QDir& folder) {
+    QPrintPreviewDialog* preview = program.resultsWindow().openPrintPreview();
+    if (preview == nullptr) {
+        return false;
+    }
+    QApplication::processEvents();
+    bool ok = save(*preview, folder, "print-preview.png");
+    QAction* pageSetup = nullptr;
+    QAction* print = nullptr;
+    for (QAction* action : preview->findChild<QToolBar*>()->actions()) {
+        // The tool bar's last two buttons: page setup, then print.
+        if (!action->isSeparator()) {
+            pageSetup = print;
+            print = action;
+        }
+    }
+    if (pageSetup == nullptr || print == nullptr) {
+        std::fprintf(stderr, "no page setup or print button on the preview\n");
+        return false;
+    }
+    ok = saveDialogOf(*pageSetup, folder, "page-setup.png") && ok;
+    ok = saveDialogOf(*print, folder, "print-dialog.png") && ok;
+    ok = saveDialogOf(*print, folder, "print-dialog-options.png",
+                      [](QDialog& dialog) {
+                          // The button that unfolds the options is the one that ends in ">>".
+                          for (auto* button : dialog.findChildren<QPushButton*>()) {
+                              if (button->isVisible() && button->text().endsWith(u">>")) {
+                                  button->click();
+                              }
+                          }
+                      }) &&
+         ok;
+    preview->close();
+    QApplication::processEvents();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: nasibar-screenshots FOLDER [SCALE]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: nasibar-screenshots FOLDER [SCALE [LANGUAGE]]\n");
         return 2;
     }
-    const double scale = argc == 3 ? std::atof(argv[2]) : 0;
-    if (argc == 3) {
+    const double scale = argc >= 3 ? std::atof(argv[2]) : 0;
+    std::optional<nasibar::Language> language = nasibar::Language::Arabic;
+    if (argc == 4) {
+        language = nasibar::languageNamed(argv[3]);
+        if (!language) {
+            std::fprintf(stderr, "not a language (ar, en or fr): %s\n", argv[3]);
+            return 2;
+        }
+    }
+    if (argc >= 3) {
         if (scale <= 0) {
             std::fprintf(stderr, "not a scale: %s\n", argv[2]);
             return 2;
@@ -106,6 +189,7 @@ int main(int argc, char* argv[]) {
     }
     const nasibar::NumberFormat format{nasibar::systemDecimalSeparator()};
     nasibar::ui::prepareApplication();
+    nasibar::ui::setWindowLanguage(*language);
     FailingSink sink;
     nasibar::ui::installMessageSink(&sink);
 
@@ -144,6 +228,8 @@ int main(int argc, char* argv[]) {
     ok = save(program.resultsWindow(), folder, "form2-results-typical-case.png") && ok;
     // Its reasons and working, as the button «لماذا؟ وطريقة الحل» shows them.
     ok = openWhy(program, folder, "form6-why-typical-case.png", false) && ok;
+    // Its print preview, and the toolkit's dialogs of printing.
+    ok = savePrintDialogs(program, folder) && ok;
 
     // The document of the typical case, as the print button previews it; scripts/screenshots
     // turns its page into a picture.

@@ -68,10 +68,11 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(NASIBAR_BUILD_UI)
     # The fonts that document/fonts.cpp puts in place of the windows' font names: Noto Naskh
-    # Arabic UI and Noto Sans Arabic UI, Amiri, Cortoba or else Noto Kufi Arabic, DejaVu; and the
-    # toolkit's own texts in Arabic.
+    # Arabic UI and Noto Sans Arabic UI, Amiri, Cortoba or else Noto Kufi Arabic, DejaVu, and the
+    # Latin faces beside them in English and French, Noto Sans and Noto Serif; and the toolkit's
+    # own texts in Arabic, English and French.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "fonts-noto-ui-core, fonts-hosny-amiri, fonts-arabeyes | fonts-noto-core, \
+        "fonts-noto-ui-core, fonts-noto-core, fonts-hosny-amiri, fonts-arabeyes | fonts-noto-core, \
 fonts-dejavu-core, qt6-translations-l10n")
     # The native Wayland platform plugin; without it the program runs through XWayland.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

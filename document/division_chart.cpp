@@ -5,7 +5,10 @@
 #include <QPen>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
+
+#include "document/fonts.h"
 
 namespace nasibar::document {
 
@@ -41,8 +44,9 @@ constexpr qreal chartPoints = 10;
 
 // The picture's font, sized in the page's own pixels, so that it keeps its size on whatever the
 // page is drawn on (an image of the page included).
-QFont chartFont(qreal dotsPerInch) {
-    QFont font(QStringLiteral("Tahoma"));
+QFont chartFont(qreal dotsPerInch, Language language) {
+    QFont font;
+    font.setFamilies(fontFamilies(QStringLiteral("Tahoma"), language));
     font.setPixelSize(qRound(chartPoints / 72.0 * dotsPerInch));
     return font;
 }
@@ -63,8 +67,9 @@ QString qtext(const std::string& text) {
 
 }  // namespace
 
-DivisionChart::DivisionChart(const PrintedCase& printed, qreal width, qreal dotsPerInch)
-    : printed_(printed), width_(width), dotsPerInch_(dotsPerInch) {}
+DivisionChart::DivisionChart(const PrintedCase& printed, qreal width, qreal dotsPerInch,
+                             Language language)
+    : printed_(printed), width_(width), dotsPerInch_(dotsPerInch), language_(language) {}
 
 int DivisionChart::keyRows() const {
     const bool unstated = printed_.chartUnstated && amountsSum(printed_) < printed_.chartEstate;
@@ -97,20 +102,26 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setLayoutDirection(Qt::RightToLeft);
-    const QFont font = chartFont(dotsPerInch_);
+    const bool rightToLeft = languageRow(language_).rightToLeft;
+    painter->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const QFont font = chartFont(dotsPerInch_, language_);
     painter->setFont(font);
     const QFontMetricsF metrics(font);
     const qreal line = chartPoints / 72.0 * dotsPerInch_ * 1.5;
     const qreal barTop = rect.top() + aboveBar();
     const qreal barHeight = millimetres(16);
-    const qreal right = rect.right();
     const qreal width = rect.width();
-    const auto along = [&](double value) { return value / scale * width; };
+    // Where a length of the estate, measured from the start of the lines (the right in Arabic,
+    // the left otherwise), ends on the page.
+    const qreal start = rightToLeft ? rect.right() : rect.left();
+    const auto at = [&](double value) {
+        const qreal length = value / scale * width;
+        return rightToLeft ? start - length : start + length;
+    };
     const QPen separator(Qt::white, millimetres(0.4));
     const QPen outline(QColor(0x40, 0x40, 0x40), millimetres(0.3));
 
-    // The parts from the right, in the report's order, each labelled inside when its name and
+    // The parts from the start, in the report's order, each labelled inside when its name and
     // amount fit it, else its amount alone when that fits.
     // The heirs' parts take the colours in turn; the treasury's its own.
     std::vector<QColor> colours;
@@ -118,14 +129,17 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
     for (const ChartPart& part : printed_.chart) {
         colours.push_back(isTreasury(printed_, part) ? treasuryColour : partColour(heirs++));
     }
-    qreal x = right;
+    double done = 0;
     for (std::size_t i = 0; i < printed_.chart.size(); ++i) {
         const ChartPart& part = printed_.chart[i];
-        const QRectF box(x - along(part.value), barTop, along(part.value), barHeight);
+        const qreal from = at(done);
+        done += part.value;
+        const qreal to = at(done);
+        const QRectF box(std::min(from, to), barTop, std::abs(to - from), barHeight);
         const QColor& colour = colours[i];
         painter->fillRect(box, colour);
         painter->setPen(separator);
-        painter->drawLine(QLineF(box.topLeft(), box.bottomLeft()));
+        painter->drawLine(QLineF(to, barTop, to, barTop + barHeight));
         const QString heir = qtext(part.heir);
         const QString amount = qtext(part.amount);
         const qreal room = box.width() - millimetres(2);
@@ -136,57 +150,66 @@ void DivisionChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
         } else if (metrics.horizontalAdvance(amount) <= room) {
             painter->drawText(box, Qt::AlignCenter, amount);
         }
-        x = box.left();
     }
-    const qreal estateEnd = right - along(printed_.chartEstate);
+    const qreal partsEnd = at(done);
+    const qreal estateEnd = at(printed_.chartEstate);
     const bool unstated = printed_.chartUnstated && sum < printed_.chartEstate;
     if (unstated) {
         // The part of the estate that no line gives an amount.
-        const QRectF rest(estateEnd, barTop, x - estateEnd, barHeight);
+        const QRectF rest(std::min(partsEnd, estateEnd), barTop, std::abs(partsEnd - estateEnd),
+                          barHeight);
         painter->fillRect(rest, QBrush(QColor(0x90, 0x90, 0x90), Qt::BDiagPattern));
     }
     painter->setPen(outline);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(
-        QRectF(std::min(x, estateEnd), barTop, right - std::min(x, estateEnd), barHeight));
+    // The bar from its start to the farther of the parts' end and the estate's.
+    const qreal barEnd =
+        rightToLeft ? std::min(partsEnd, estateEnd) : std::max(partsEnd, estateEnd);
+    painter->drawRect(QRectF(std::min(start, barEnd), barTop, std::abs(start - barEnd), barHeight));
 
     // The estate measured above the bar, as a drawing gives a length: a thin line from the bar's
-    // right end to the estate's end, a tick down to the bar at each end, and the estate written
-    // over its middle. Solid and apart from the bar's outline, so that it reads as a measure and
+    // start to the estate's end, a tick down to the bar at each end, and the estate written over
+    // its middle. Solid and apart from the bar's outline, so that it reads as a measure and
     // not as a fault of the bar's edge.
     const QPen measure(QColor(0x40, 0x40, 0x40), millimetres(0.3), Qt::SolidLine, Qt::FlatCap);
     painter->setPen(measure);
     const qreal measureY = barTop - millimetres(2);
     const qreal tickBottom = barTop - millimetres(0.6);
-    painter->drawLine(QLineF(estateEnd, measureY, right, measureY));
-    for (const qreal end : {estateEnd, right}) {
+    painter->drawLine(QLineF(estateEnd, measureY, start, measureY));
+    for (const qreal end : {estateEnd, start}) {
         painter->drawLine(QLineF(end, measureY - millimetres(1), end, tickBottom));
     }
     const QString estate = qtext(printed_.chartEstateLabel) + QStringLiteral(": ") +
                            qtext(printed_.estate) + QChar(u' ') + qtext(printed_.unit);
     const qreal estateWidth = metrics.horizontalAdvance(estate) + millimetres(1);
     const qreal labelLeft =
-        std::clamp((estateEnd + right - estateWidth) / 2, rect.left(), rect.right() - estateWidth);
+        std::clamp((estateEnd + start - estateWidth) / 2, rect.left(), rect.right() - estateWidth);
     painter->setPen(Qt::black);
     painter->drawText(QRectF(labelLeft, measureY - millimetres(1) - line, estateWidth, line),
                       Qt::AlignCenter, estate);
 
-    // The key: a swatch and the heir's amount and percentage, two to a row from the right.
+    // The key: a swatch and the heir's amount and percentage, two to a row from the start.
     const qreal keyTop = barTop + barHeight + millimetres(4);
     const qreal swatch = metrics.height() * 0.7;
     const qreal columnWidth = width / keyColumns;
     const auto keyEntry = [&](int index, const QBrush& brush, const QString& text) {
-        const qreal columnRight = right - (index % keyColumns) * columnWidth;
+        const qreal columnStart = rightToLeft ? start - (index % keyColumns) * columnWidth
+                                              : start + (index % keyColumns) * columnWidth;
         const qreal top = keyTop + (index / keyColumns) * line * 1.35;
-        const QRectF square(columnRight - swatch, top + (line - swatch) / 2, swatch, swatch);
+        const qreal wordsWidth = columnWidth - swatch - millimetres(2);
+        const QRectF square(rightToLeft ? columnStart - swatch : columnStart,
+                            top + (line - swatch) / 2, swatch, swatch);
         painter->fillRect(square, brush);
         painter->setPen(outline);
         painter->drawRect(square);
         painter->setPen(Qt::black);
-        const QRectF words(columnRight - columnWidth, top, columnWidth - swatch - millimetres(2),
-                           line);
-        painter->drawText(words, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                          metrics.elidedText(text, Qt::ElideLeft, words.width()));
+        const QRectF words(
+            rightToLeft ? columnStart - columnWidth : columnStart + swatch + millimetres(2), top,
+            wordsWidth, line);
+        painter->drawText(
+            words,
+            (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter,
+            metrics.elidedText(text, rightToLeft ? Qt::ElideLeft : Qt::ElideRight, words.width()));
     };
     for (std::size_t i = 0; i < printed_.chart.size(); ++i) {
         const ChartPart& part = printed_.chart[i];

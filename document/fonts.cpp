@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <utility>
 
 namespace nasibar::document {
 
@@ -21,6 +23,34 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {sansUi, dejaVuSans});
     QFont::insertSubstitutions(QStringLiteral("Andalus"),
                                {QStringLiteral("Cortoba"), QStringLiteral("Noto Kufi Arabic")});
+}
+
+namespace {
+
+// The Latin face beside each Arabic one: the sans serif beside the plain and the Kufi faces, the
+// serif beside the Naskh ones.
+const std::array<std::pair<QStringView, QStringView>, 8> latinFaces{{
+    {u"Tahoma", u"Noto Sans"},
+    {u"MS Sans Serif", u"Noto Sans"},
+    {u"Andalus", u"Noto Sans"},
+    {u"Simplified Arabic", u"Noto Serif"},
+    {u"Traditional Arabic", u"Noto Serif"},
+    {u"DecoType Naskh Extensions", u"Noto Serif"},
+    {u"MS Serif", u"Noto Serif"},
+    {u"Times New Roman", u"Noto Serif"},
+}};
+
+}  // namespace
+
+QStringList fontFamilies(const QString& family, Language language) {
+    if (language != Language::Arabic) {
+        for (const auto& [arabic, latin] : latinFaces) {
+            if (family.compare(arabic, Qt::CaseInsensitive) == 0) {
+                return {latin.toString(), family};
+            }
+        }
+    }
+    return {family};
 }
 
 }  // namespace nasibar::document

@@ -3,17 +3,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QSvgRenderer>
-#include <QTranslator>
 #include <clocale>
 
 #include "document/fonts.h"
 #include "ui/form.h"
+#include "ui/language.h"
 
 namespace nasibar::ui {
 
@@ -36,31 +34,15 @@ QIcon programIcon() {
     return icon;
 }
 
-void installArabicTranslation() {
-    // The toolkit's own texts (the message boxes' OK, the boxes' context menus) in Arabic, like
-    // the rest of the program; where the translation is not installed they stay as they are.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
-}
-
 void prepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
     document::installFontSubstitutions();
     QApplication::setWindowIcon(programIcon());
-    installArabicTranslation();
     installAccessibleInterfaces();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
     }
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("MS Sans Serif"));
-    QApplication::setFont(font);
+    setWindowLanguage(rememberedLanguage());
 }
 
 }  // namespace nasibar::ui

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 
 #include "core/checks.h"
+#include "ui/language.h"
 #include "ui/message_sink.h"
 
 namespace nasibar::ui {
@@ -107,7 +108,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     if (keyFilter_ != KeyFilter::None && !editingCommand) {
         if (const auto character = keyCharacter(*event)) {
             if (const auto message = keyRejection(keyFilter_, *character)) {
-                showMessage(*message);
+                showMessage(engineString(*message));
                 event->accept();  // discarded: nothing reaches the box
                 return;
             }
@@ -125,7 +126,7 @@ void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
     QString passed;
     for (const QChar character : event->commitString()) {
         if (const auto message = keyRejection(keyFilter_, character.unicode())) {
-            showMessage(*message);
+            showMessage(engineString(*message));
         } else {
             passed += character;
         }
@@ -140,7 +141,7 @@ void EntryBox::changed(const QString& text) {
         kept_ = text;
         return;
     }
-    showMessage(messages::enterAWholeNumber);
+    showMessage(engineString(messages::enterAWholeNumber));
     const int cursor = keptCursor_;
     const int selectionStart = keptSelectionStart_;
     const int selectionLength = keptSelectionLength_;

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <array>
 #include <limits>
 
 #include "calculation/calculation.h"
 #include "calculation/printed_case.h"
+#include "ui/language.h"
 #include "ui/message_sink.h"
 #include "ui/results_window.h"
 
@@ -27,11 +29,12 @@ constexpr std::uint32_t estateLabelBack = 0x0000C0C0;  // RGB(192,192,0)
 constexpr std::uint32_t countLabelFore = 0x00C0FFC0;   // RGB(192,255,192)
 constexpr FontStyle buttonFont{"Tahoma", 9.75, true};
 
-constexpr WindowRow entryForm{"Form1", "البيانات", 11880, 8580, 0x00404000};
+constexpr WindowRow entryForm{"Form1", QT_TRANSLATE_NOOP("Form1", "البيانات"), 11880, 8580,
+                              0x00404000};
 const std::array entryControls{
     ControlRow{"Label1",
                K::Label,
-               "مقدار التركة",
+               QT_TRANSLATE_NOOP("Form1", "مقدار التركة"),
                9240,
                240,
                1935,
@@ -41,7 +44,7 @@ const std::array entryControls{
     ControlRow{"Text1", K::TextBox, "", 6720, 240, 2415, 375},
     ControlRow{"Label2",
                K::Label,
-               "      دينار",
+               QT_TRANSLATE_NOOP("Form1", "      دينار"),
                5160,
                240,
                1455,
@@ -53,7 +56,7 @@ const std::array entryControls{
     // estate is of this one.
     ControlRow{"Label3",
                K::Label,
-               "المذهب",
+               QT_TRANSLATE_NOOP("Form1", "المذهب"),
                3720,
                240,
                1335,
@@ -63,13 +66,26 @@ const std::array entryControls{
     ControlRow{"Combo1", K::ChoiceBox, "", 720, 240, 2895, 375, {"Tahoma", 9.75}},
     ControlRow{"Line1", K::Separator, "", 0, 840, 11880, 30},
     ControlRow{"Line2", K::Separator, "", 0, 6240, 11880, 30},
-    ControlRow{"Command1", K::Button, "اضغط هنا عند انتهاء التعبئة", 6360, 6720, 2655, 375,
+    ControlRow{"Command1", K::Button, QT_TRANSLATE_NOOP("Form1", "اضغط هنا عند انتهاء التعبئة"),
+               6360, 6720, 2655, 375, buttonFont, buttonBack},
+    ControlRow{"Command2", K::Button, QT_TRANSLATE_NOOP("Form1", "اضغط هنا لإعادة التعبئة"), 2760,
+               6720, 2655, 375, buttonFont, buttonBack},
+    ControlRow{"Command4", K::Button, QT_TRANSLATE_NOOP("Form1", "إرشادات الاستخدام"), 6360, 7680,
+               2655, 375, buttonFont, buttonBack},
+    ControlRow{"Command3", K::Button, QT_TRANSLATE_NOOP("Form1", "خروج"), 2760, 7680, 2655, 375,
                buttonFont, buttonBack},
-    ControlRow{"Command2", K::Button, "اضغط هنا لإعادة التعبئة", 2760, 6720, 2655, 375, buttonFont,
-               buttonBack},
-    ControlRow{"Command4", K::Button, "إرشادات الاستخدام", 6360, 7680, 2655, 375, buttonFont,
-               buttonBack},
-    ControlRow{"Command3", K::Button, "خروج", 2760, 7680, 2655, 375, buttonFont, buttonBack},
+    // The language of the windows, the report and the document, at the end of the buttons' lines:
+    // each language by the name its own readers give it.
+    ControlRow{"Label4",
+               K::Label,
+               QT_TRANSLATE_NOOP("Form1", "اللغة"),
+               240,
+               7260,
+               2280,
+               375,
+               {"Simplified Arabic", 12.75, true},
+               estateLabelBack},
+    ControlRow{"Combo2", K::ChoiceBox, "", 240, 7680, 2280, 375, {"Tahoma", 9.75}},
 };
 
 // Where each class stands: its row (from the top) and its column (from the right).
@@ -113,7 +129,17 @@ constexpr std::array<HeirCell, heirKindCount> heirCells{{
 
 // A count box is announced as the word above it and the class it counts, after a comma as
 // Arabic writes it: "العدد، أخت شقيقة".
-constexpr std::string_view countBoxName = "العدد، ";
+constexpr std::string_view countBoxName = QT_TRANSLATE_NOOP("Form1", "العدد، %1");
+constexpr std::string_view countLabel = QT_TRANSLATE_NOOP("Form1", "العدد");
+
+// A class's caption in the windows' language: in Arabic the entry window's own, blanks included;
+// in another language the catalogue's translation of the caption as the document writes it
+// (calculation/printed_case.h).
+QString heirCaption(HeirKind kind) {
+    return windowLanguage() == Language::Arabic
+               ? qtext(catalogueRow(kind).caption)
+               : engineText(printedCaption(kind, Language::Arabic));
+}
 
 std::string textOf(const QString& text) {
     return text.toStdString();
@@ -143,23 +169,78 @@ EntryWindow::EntryWindow(ResultsWindow& results, NumberFormat format)
     estateBox_->setKeyFilter(KeyFilter::Digits);
     estateBox_->setChangeFilter(true);
     // Read as its label, the unit after it.
-    const std::array estate{AccessibleRow{"Text1", "مقدار التركة", "دينار"}};
+    const std::array estate{AccessibleRow{"Text1", QT_TRANSLATE_NOOP("Form1", "مقدار التركة"),
+                                          QT_TRANSLATE_NOOP("Form1", "دينار")}};
     describe(estate);
     control<QLabel>("Label1")->setBuddy(estateBox_);
     addSchoolChoice();
+    addLanguageChoice();
     addHeirControls();
     orderTabsByReading();
     focusOnShow = estateBox_;
+    onRetranslate([this] { retranslateEntry(); });
+}
+
+void EntryWindow::addLanguageChoice() {
+    languageChoice_ = control<QComboBox>("Combo2");
+    for (const LanguageRow& row : languageCatalogue) {
+        languageChoice_->addItem(qtext(row.nativeName));
+    }
+    const std::array named{AccessibleRow{
+        "Combo2", QT_TRANSLATE_NOOP("Form1", "اللغة"),
+        QT_TRANSLATE_NOOP("Form1", "لغة النوافذ والنتائج وطريقة الحل والمستند المطبوع")}};
+    describe(named);
+    control<QLabel>("Label4")->setBuddy(languageChoice_);
+    connect(languageChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            chooseLanguage(languageCatalogue[static_cast<std::size_t>(index)].language);
+        }
+    });
+}
+
+void EntryWindow::chooseLanguage(Language language) {
+    // Remembered as soon as it is chosen, as the school is.
+    rememberLanguage(language);
+    if (language == windowLanguage()) {
+        return;
+    }
+    setWindowLanguage(language);
+    // The results shown, if any, are written again in the new language.
+    if (results_.hasCase()) {
+        writeResults(readCaseInput());
+    }
+}
+
+// The texts of the calculation that the window shows (the classes, the schools) in the windows'
+// language, with the count boxes' names; the language list shows the windows' language.
+void EntryWindow::retranslateEntry() {
+    const Language language = windowLanguage();
+    for (const HeirKind kind : allHeirKinds) {
+        setControlText(*presence_[kind], language == Language::Arabic
+                                             ? std::optional<QString>()
+                                             : std::optional<QString>(heirCaption(kind)));
+        if (countBoxes_[kind] != nullptr) {
+            countBoxes_[kind]->setAccessibleName(
+                translatedText(countBoxName).arg(spokenText(heirCaption(kind))));
+        }
+    }
+    for (int item = 0; item < schoolChoice_->count(); ++item) {
+        schoolChoice_->setItemText(
+            item, engineText(schoolCatalogue[static_cast<std::size_t>(item)].arabicName));
+    }
+    const QSignalBlocker quiet(languageChoice_);
+    languageChoice_->setCurrentIndex(static_cast<int>(language));
 }
 
 void EntryWindow::addSchoolChoice() {
     schoolChoice_ = control<QComboBox>("Combo1");
     for (const SchoolRow& row : schoolCatalogue) {
-        schoolChoice_->addItem(qtext(row.arabicName));
+        schoolChoice_->addItem(engineText(row.arabicName));
     }
     schoolChoice_->setCurrentIndex(static_cast<int>(rememberedSchool()));
     const std::array named{
-        AccessibleRow{"Combo1", "المذهب", "المذهب الفقهي الذي تُقسم التركة على أحكامه"}};
+        AccessibleRow{"Combo1", QT_TRANSLATE_NOOP("Form1", "المذهب"),
+                      QT_TRANSLATE_NOOP("Form1", "المذهب الفقهي الذي تُقسم التركة على أحكامه")}};
     describe(named);
     control<QLabel>("Label3")->setBuddy(schoolChoice_);
     // Remembered as soon as it is chosen, so that a run that ends in any way keeps it.
@@ -200,7 +281,7 @@ void EntryWindow::addHeirControls() {
         std::string labelName = std::string(row.countBox) + "Label";
         auto* label = static_cast<QLabel*>(add(ControlRow{labelName,
                                                           K::Label,
-                                                          "العدد",
+                                                          countLabel,
                                                           countBoxLefts[column],
                                                           top - countLabelHeight,
                                                           countBoxWidth,
@@ -213,7 +294,6 @@ void EntryWindow::addHeirControls() {
                                                           true}));
         auto* box = static_cast<EntryBox*>(add(ControlRow{
             row.countBox, K::TextBox, "", countBoxLefts[column], top, countBoxWidth, rowHeight}));
-        box->setAccessibleName(qtext(countBoxName) + spokenText(qtext(row.caption)));
         label->setBuddy(box);
         box->setMaxLength(row.countBoxMaxLength);
         if (cell.kind == HeirKind::Wife) {
@@ -240,15 +320,22 @@ CaseInput EntryWindow::readCaseInput() const {
 }
 
 bool EntryWindow::calculate() {
-    const CaseInput input = readCaseInput();
-    if (const auto message = runCalculation(input, calculation_, results_, format_)) {
+    if (!writeResults(readCaseInput())) {
+        return false;
+    }
+    results_.showInPlaceOf(*this);
+    hide();
+    return true;
+}
+
+bool EntryWindow::writeResults(const CaseInput& input) {
+    const NumberFormat format = inWindowLanguage(format_);
+    if (const auto message = runCalculation(input, calculation_, results_, format)) {
         showMessage(*message);
         return false;
     }
     results_.showSchool(input.school);
-    results_.setPrintedCase(printedCase(input, format_));
-    results_.showInPlaceOf(*this);
-    hide();
+    results_.setPrintedCase(printedCase(input, format), format.language);
     return true;
 }
 

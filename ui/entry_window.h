@@ -1,6 +1,6 @@
 // The entry window Form1: the estate box, the choice of the school, the 21 presence controls and
-// 15 count boxes made from the heir catalogue, and the four buttons. It owns the program's one
-// case record.
+// 15 count boxes made from the heir catalogue, the four buttons and the choice of the language. It
+// owns the program's one case record.
 #pragma once
 
 #include "calculation/calculation.h"
@@ -40,10 +40,16 @@ class EntryWindow final : public Form {
     // earlier one (the program's settings remember it), the Hanafi school on a first start.
     School school() const;
 
+    // The language list's choice: remembered in the settings at once, and made the windows'
+    // language (ui/language.h): every window reads and is laid out in it from then on, the results
+    // shown, if any, written again in it.
+    void chooseLanguage(Language language);
+
     QAbstractButton* presenceControl(HeirKind kind) const { return presence_[kind]; }
     EntryBox* countBox(HeirKind kind) const { return countBoxes_[kind]; }  // nullptr without one
     EntryBox* estateBox() const { return estateBox_; }                     // Text1
     QComboBox* schoolChoice() const { return schoolChoice_; }              // Combo1
+    QComboBox* languageChoice() const { return languageChoice_; }          // Combo2
     QPushButton* button(std::string_view name) const;
 
     // The last calculation: its case record and division.
@@ -52,6 +58,11 @@ class EntryWindow final : public Form {
   private:
     void addHeirControls();
     void addSchoolChoice();
+    void addLanguageChoice();
+    void retranslateEntry();
+    // Runs the calculation of `input` in the windows' language into the results window, or shows
+    // the message of the check that failed; true when the results were written.
+    bool writeResults(const CaseInput& input);
 
     ResultsWindow& results_;
     NumberFormat format_;
@@ -60,6 +71,7 @@ class EntryWindow final : public Form {
     PerHeir<EntryBox*> countBoxes_{};
     EntryBox* estateBox_ = nullptr;
     QComboBox* schoolChoice_ = nullptr;
+    QComboBox* languageChoice_ = nullptr;
     QButtonGroup* spouses_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,7 +26,9 @@
 #include <limits>
 #include <vector>
 
+#include "document/fonts.h"
 #include "ui/entry_filters.h"
+#include "ui/language.h"
 
 namespace nasibar::ui {
 
@@ -249,6 +252,23 @@ class PresenceButton final : public Button {
     }
 };
 
+// A row's alignment in a window read from `direction`: the rows are drawn for reading from right
+// to left, and a window read from left to right shows them mirrored.
+Align aligned(Align align, Qt::LayoutDirection direction) {
+    if (direction == Qt::RightToLeft) {
+        return align;
+    }
+    switch (align) {
+        case Align::Right:
+            return Align::Left;
+        case Align::Left:
+            return Align::Right;
+        case Align::Centre:
+            break;
+    }
+    return align;
+}
+
 // Right means the right edge whatever the reading direction: a plain Qt::AlignRight is mirrored
 // in a right-to-left window.
 Qt::Alignment horizontal(Align align) {
@@ -376,13 +396,13 @@ QFont fittedFont(QFont font, const QString& caption, QSize room, bool label) {
 }
 
 // The part of a label, from its top to its bottom, that none of the window's pictures, boxes and
-// buttons made before it covers at its top or at its bottom: the band its caption is set in. On
-// the title window the scales' picture covers the top of the program's name.
-std::pair<int, int> clearBand(const QWidget& window, const QWidget& label, const QRect& geometry) {
+// buttons made before it (`before`) covers at its top or at its bottom: the band its caption is
+// set in. On the title window the scales' picture covers the top of the program's name.
+std::pair<int, int> clearBand(const std::vector<const QWidget*>& before, const QRect& geometry) {
     int top = 0;
     int bottom = geometry.height();
-    for (const QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == &label || qobject_cast<const QLabel*>(other) != nullptr ||
+    for (const QWidget* other : before) {
+        if (qobject_cast<const QLabel*>(other) != nullptr ||
             !other->geometry().intersects(geometry)) {
             continue;
         }
@@ -460,10 +480,15 @@ QColor colourOf(std::uint32_t bgr, const QPalette& palette) {
 }
 
 QFont fontOf(const FontStyle& style, const QFont& windowFont) {
+    return fontOf(style, windowFont, windowLanguage());
+}
+
+QFont fontOf(const FontStyle& style, const QFont& windowFont, Language language) {
     if (style.family.empty()) {
         return windowFont;
     }
-    QFont font(qtext(style.family));
+    QFont font;
+    font.setFamilies(document::fontFamilies(qtext(style.family), language));
     // Points at 96 pixels per inch, as the window designs were measured.
     font.setPixelSize(static_cast<int>(std::lround(style.points * 96.0 / 72.0)));
     font.setBold(style.bold);
@@ -471,11 +496,12 @@ QFont fontOf(const FontStyle& style, const QFont& windowFont) {
     return font;
 }
 
-Form::Form(const WindowRow& row, std::span<const ControlRow> controls) {
+Form::Form(const WindowRow& row, std::span<const ControlRow> controls)
+    : caption_(qtext(row.caption)) {
     setObjectName(qtext(row.name));
     // An empty title would be replaced by the program's name in the title bar; a blank keeps it
     // empty.
-    setWindowTitle(row.caption.empty() ? QStringLiteral(" ") : qtext(row.caption));
+    setWindowTitle(caption_.isEmpty() ? QStringLiteral(" ") : translatedText(row.caption));
     setFixedSize(twips(row.width), twips(row.height));
     setFont(fontOf(defaultWindowFont, font()));
     QPalette palette = this->palette();
@@ -484,6 +510,19 @@ Form::Form(const WindowRow& row, std::span<const ControlRow> controls) {
     setAutoFillBackground(true);
     addAll(controls);
     orderTabsByReading();
+}
+
+QString Form::translatedText(std::string_view arabic) const {
+    return translatedText(qtext(arabic));
+}
+
+QString Form::translatedText(const QString& arabic) const {
+    if (arabic.isEmpty()) {
+        return arabic;
+    }
+    const QByteArray context = objectName().toUtf8();
+    const QByteArray source = arabic.toUtf8();
+    return QCoreApplication::translate(context.constData(), source.constData());
 }
 
 void Form::addAll(std::span<const ControlRow> controls) {
@@ -590,55 +629,166 @@ QWidget* Form::add(const ControlRow& row) {
         }
     }
     widget->setObjectName(qtext(row.name));
-    if (const QString spoken = spokenText(qtext(row.caption)); !spoken.isEmpty()) {
+    Control made{widget, row, qtext(row.caption)};
+    made.row.name = {};
+    made.row.caption = {};
+    controls_.push_back(std::move(made));
+    place(controls_.size() - 1);
+    return widget;
+}
+
+// Lays out a control from its row, in the windows' language and reading direction: its text, its
+// accessible name, its place, its font fitted to its text and the alignment of its text.
+void Form::place(std::size_t index) {
+    const Control& control = controls_[index];
+    const ControlRow& row = control.row;
+    QWidget* widget = control.widget;
+    const QString text = control.text ? *control.text : translatedText(control.caption);
+    switch (row.kind) {
+        case ControlKind::Label:
+            static_cast<QLabel*>(widget)->setText(text);
+            break;
+        case ControlKind::Button:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            static_cast<QAbstractButton*>(widget)->setText(text);
+            break;
+        default:
+            break;
+    }
+    const auto described =
+        std::find_if(descriptions_.begin(), descriptions_.end(),
+                     [&](const Description& d) { return d.control == widget->objectName(); });
+    if (described != descriptions_.end()) {
+        widget->setAccessibleName(spokenText(translatedText(described->name)));
+    } else if (const QString spoken = spokenText(text); !spoken.isEmpty()) {
         widget->setAccessibleName(spoken);
     }
-    const QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
+    const Qt::LayoutDirection direction = layoutDirection();
+    const Align align = aligned(row.align, direction);
+    QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
+    if (direction == Qt::LeftToRight) {
+        geometry.moveLeft(width() - geometry.left() - geometry.width());
+    }
     QFont controlFont = fontOf(row.font, font());
-    // A label's caption keeps clear of the pictures, boxes and buttons it overlaps.
+    // A label's caption keeps clear of the pictures, boxes and buttons made before it that it
+    // overlaps.
+    std::vector<const QWidget*> before;
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+        before.push_back(controls_[earlier].widget);
+    }
     const auto [clearTop, clearBottom] = row.kind == ControlKind::Label
-                                             ? clearBand(*this, *widget, geometry)
+                                             ? clearBand(before, geometry)
                                              : std::pair{0, geometry.height()};
-    if (QSize room = captionRoom(row.kind, geometry); room.isValid()) {
+    // The part of the control within the window: a label may reach past the window's edge, its
+    // caption must not.
+    if (QSize room = captionRoom(row.kind, geometry.intersected(rect())); room.isValid()) {
         room.setHeight(clearBottom - clearTop);
-        controlFont =
-            fittedFont(controlFont, qtext(row.caption), room, row.kind == ControlKind::Label);
+        const bool label = row.kind == ControlKind::Label;
+        const QFont start = controlFont;
+        controlFont = fittedFont(start, text, room, label);
+        // The font fits whatever the window may show in the control later.
+        for (const QString& alternative : control.alternatives) {
+            const QFont fitted = fittedFont(start, alternative, room, label);
+            if (fitted.pixelSize() < controlFont.pixelSize()) {
+                controlFont = fitted;
+            }
+        }
     }
     widget->setFont(controlFont);
     widget->setGeometry(geometry);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setAlignment(horizontal(row.align) |
+        label->setAlignment(horizontal(align) |
                             labelPlacement(controlFont, label->text(), clearBottom - clearTop));
-        const int over = overhang(controlFont, label->text(), row.align);
-        label->setContentsMargins(row.align == Align::Left ? over : 0, clearTop,
-                                  row.align == Align::Right ? over : 0,
+        const int over = overhang(controlFont, label->text(), align);
+        label->setContentsMargins(align == Align::Left ? over : 0, clearTop,
+                                  align == Align::Right ? over : 0,
                                   geometry.height() - clearBottom);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->setAlignment(horizontal(align) | Qt::AlignVCenter);
+    } else if (auto* report = qobject_cast<QPlainTextEdit*>(widget)) {
+        // Without this default option right-to-left lines do not stand at the right edge. Read
+        // from left to right, every line is laid out from the left; else as its first letter
+        // has it.
+        QTextOption option = report->document()->defaultTextOption();
+        option.setAlignment(horizontal(align));
+        option.setTextDirection(direction == Qt::LeftToRight ? Qt::LeftToRight
+                                                             : Qt::LayoutDirectionAuto);
+        report->document()->setDefaultTextOption(option);
     }
-    return widget;
+}
+
+void Form::setControlText(QWidget& control, const std::optional<QString>& text,
+                          const QStringList& alternatives) {
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        if (controls_[index].widget == &control) {
+            controls_[index].text = text;
+            controls_[index].alternatives = alternatives;
+            place(index);
+            return;
+        }
+    }
 }
 
 void Form::setCaption(QLabel& label, const QString& caption) {
-    label.setText(caption);
-    const Qt::Alignment alignment = label.alignment();
-    const Align align = (alignment & Qt::AlignHCenter) != 0 ? Align::Centre
-                        : (alignment & Qt::AlignLeft) != 0  ? Align::Left
-                                                            : Align::Right;
-    const int over = overhang(label.font(), caption, align);
-    QMargins margins = label.contentsMargins();
-    margins.setLeft(align == Align::Left ? over : 0);
-    margins.setRight(align == Align::Right ? over : 0);
-    label.setContentsMargins(margins);
+    for (const Control& control : controls_) {
+        if (control.widget == &label) {
+            setControlText(label, caption, control.alternatives);
+            return;
+        }
+    }
 }
 
 void Form::describe(std::span<const AccessibleRow> rows) {
     for (const AccessibleRow& row : rows) {
-        QWidget* widget = control<QWidget>(row.control);
-        widget->setAccessibleName(qtext(row.name));
-        widget->setAccessibleDescription(qtext(row.description));
+        descriptions_.push_back({qtext(row.control), qtext(row.name), qtext(row.description)});
+    }
+    applyDescriptions();
+}
+
+void Form::applyDescriptions() {
+    for (const Description& row : descriptions_) {
+        QWidget* widget = control<QWidget>(row.control.toStdString());
+        widget->setAccessibleName(spokenText(translatedText(row.name)));
+        widget->setAccessibleDescription(
+            row.description.isEmpty() ? QString() : translatedText(row.description));
+    }
+}
+
+void Form::onRetranslate(std::function<void()> step) {
+    step();
+    retranslateSteps_.push_back(std::move(step));
+}
+
+void Form::retranslate() {
+    if (retranslating_) {
+        return;
+    }
+    retranslating_ = true;
+    setWindowTitle(caption_.isEmpty() ? QStringLiteral(" ") : translatedText(caption_));
+    setFont(fontOf(defaultWindowFont, font()));
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        place(index);
+    }
+    applyDescriptions();
+    for (const std::function<void()>& step : retranslateSteps_) {
+        step();
+    }
+    if (tabsOrdered_) {
+        orderTabsByReading();
+    }
+    retranslating_ = false;
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) {
+        retranslate();
     }
 }
 
 void Form::orderTabsByReading() {
+    tabsOrdered_ = true;
     std::vector<QWidget*> controls;
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if ((child->focusPolicy() & Qt::TabFocus) != 0) {
@@ -657,8 +807,11 @@ void Form::orderTabsByReading() {
     }
     QWidget* previous = nullptr;
     for (std::vector<QWidget*>& line : lines) {
-        std::stable_sort(line.begin(), line.end(), [](const QWidget* a, const QWidget* b) {
-            return a->geometry().right() > b->geometry().right();
+        // From the right in a window read from right to left, from the left otherwise.
+        const bool fromRight = layoutDirection() == Qt::RightToLeft;
+        std::stable_sort(line.begin(), line.end(), [&](const QWidget* a, const QWidget* b) {
+            return fromRight ? a->geometry().right() > b->geometry().right()
+                             : a->geometry().left() < b->geometry().left();
         });
         for (QWidget* control : line) {
             if (previous != nullptr) {

@@ -8,8 +8,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include "core/language.h"
 
 class QLabel;
 class QPainter;
@@ -44,6 +48,10 @@ struct FontStyle {
 // The window's own font where a control names none.
 inline constexpr FontStyle defaultWindowFont{"MS Sans Serif", 8.25};
 
+// The font of `style` in `language`: the family the window names, or in English and French the
+// Latin face beside it (document/fonts.h).
+QFont fontOf(const FontStyle& style, const QFont& windowFont, Language language);
+// The same in the windows' language.
 QFont fontOf(const FontStyle& style, const QFont& windowFont);
 
 enum class ControlKind {
@@ -64,6 +72,11 @@ enum class Align { Right, Centre, Left };
 
 using PictureDrawing = void (*)(QPainter&, const QRect&);
 
+// A control as its window was drawn for reading from right to left; in a language read from left
+// to right the window shows it mirrored (the left edge measured from the right, right and left
+// alignments exchanged), as the toolkit mirrors any layout. Its caption, in Arabic, is marked for
+// translation in the context of its window's name (QT_TRANSLATE_NOOP("Form1", "…")) and shown in
+// the windows' language.
 struct ControlRow {
     std::string_view name;
     ControlKind kind;
@@ -77,6 +90,7 @@ struct ControlRow {
     bool transparent = false;          // a label drawn without its own back colour
 };
 
+// A window: its name is also the translation context of its texts.
 struct WindowRow {
     std::string_view name;
     std::string_view caption;
@@ -85,7 +99,7 @@ struct WindowRow {
 };
 
 // What a screen reader announces for a control whose caption alone would not say it, or would say
-// it badly: its name, and a description read after it.
+// it badly: its name, and a description read after it, both translated as the captions are.
 struct AccessibleRow {
     std::string_view control;
     std::string_view name;
@@ -101,6 +115,11 @@ QString spokenText(const QString& caption);
 //
 // Every control is named for screen readers by its caption as it is made; `describe` names the
 // others. The Tab key follows the reading order of the window (`orderTabsByReading`).
+//
+// When the windows' language changes (QEvent::LanguageChange, ui/language.h) the window lays out
+// every control again from its row: its caption translated, its place mirrored or not, its font
+// fitted to the new caption; then the window's own steps (`onRetranslate`) put in the texts it
+// sets itself.
 class Form : public QWidget {
   public:
     Form(const WindowRow& row, std::span<const ControlRow> controls);
@@ -110,9 +129,25 @@ class Form : public QWidget {
 
     void describe(std::span<const AccessibleRow> rows);
 
-    // Gives a label made by `add` a new caption, with the room at the edge it is aligned to that
-    // the new caption's letters reach into.
-    static void setCaption(QLabel& label, const QString& caption);
+    // Gives a label, button or check box made by `add` a text of the window's own in place of its
+    // row's caption (the translation of a text of the calculation, a school's name), with its
+    // font fitted to it and to the `alternatives` the window may show in it later, and the room
+    // at the edge it is aligned to that the letters reach into. Its accessible name follows it,
+    // unless `describe` named it. Nothing: the row's caption again.
+    void setControlText(QWidget& control, const std::optional<QString>& text,
+                        const QStringList& alternatives = {});
+
+    // Gives a label made by `add` a new caption (setControlText, keeping the alternatives given
+    // before).
+    void setCaption(QLabel& label, const QString& caption);
+
+    // A step the window takes each time its controls are laid out again in a new language,
+    // after the rows' own texts, and once now.
+    void onRetranslate(std::function<void()> step);
+
+    // The window's text of the table, in the windows' language.
+    QString translatedText(std::string_view arabic) const;
+    QString translatedText(const QString& arabic) const;
 
     // Puts the controls that take the focus in reading order, for the Tab key: the lines of the
     // window from the top, and the controls of a line from the right.
@@ -148,9 +183,33 @@ class Form : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // A control and the row it was made from; the row's name and caption are kept apart, as a
+    // window may make a row from texts that do not outlive it.
+    struct Control {
+        QWidget* widget;
+        ControlRow row;
+        QString caption;
+        std::optional<QString> text{};  // set by the window, in place of the caption translated
+        QStringList alternatives{};
+    };
+    struct Description {
+        QString control, name, description;
+    };
+
     void showCentredOn(const QWidget* replaced);
+    void place(std::size_t index);
+    void retranslate();
+    void applyDescriptions();
+
+    QString caption_;
+    std::vector<Control> controls_;
+    std::vector<Description> descriptions_;
+    std::vector<std::function<void()>> retranslateSteps_;
+    bool tabsOrdered_ = false;
+    bool retranslating_ = false;
 };
 
 QString qtext(std::string_view utf8);

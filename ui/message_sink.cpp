@@ -1,5 +1,6 @@
 #include "ui/message_sink.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
@@ -20,8 +21,9 @@ constexpr int titleBarButtonsRoom = 160;
 
 QMessageBox* makeMessageBox(const QString& text) {
     // No owner window: the box is modal to the whole program.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, qtext(applicationTitle), text, QMessageBox::Ok,
-                                nullptr);
+    auto* box = new QMessageBox(QMessageBox::NoIcon,
+                                QCoreApplication::translate("MessageBox", applicationTitle.data()),
+                                text, QMessageBox::Ok, nullptr);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     // No icon on the OK button either, whatever the style puts on a dialog's buttons.

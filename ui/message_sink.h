@@ -1,6 +1,7 @@
 // Every message the program shows the user goes through this one seam.
 #pragma once
 
+#include <QtGlobal>
 #include <string_view>
 
 class QMessageBox;
@@ -11,7 +12,8 @@ namespace nasibar::ui {
 class MessageSink {
   public:
     virtual ~MessageSink() = default;
-    // Shows one sentence (UTF-8) and returns when the user has closed it.
+    // Shows one sentence (UTF-8), already in the windows' language, and returns when the user has
+    // closed it.
     virtual void show(std::string_view message) = 0;
 };
 
@@ -25,8 +27,8 @@ class MessageBoxSink final : public MessageSink {
 // The message box that MessageBoxSink shows, not yet shown; the caller owns it.
 QMessageBox* makeMessageBox(const QString& text);
 
-// The title of the program's message boxes.
-inline constexpr std::string_view applicationTitle = "نصيبار";
+// The title of the program's message boxes (in Arabic; shown in the windows' language).
+inline constexpr std::string_view applicationTitle = QT_TRANSLATE_NOOP("MessageBox", "نصيبار");
 
 // The sink in use, a MessageBoxSink unless one was installed.
 MessageSink& messageSink();

@@ -21,9 +21,10 @@ class QPrintPreviewDialog;
 
 namespace nasibar::ui {
 
-// What the print button says when there is no case to print.
-inline constexpr std::string_view nothingToPrint =
-    "لا توجد مسألة للطباعة بعد: أدخل الورثة ومقدار التركة واحسب المسألة أولاً";
+// What the print button says when there is no case to print (in Arabic; shown in the windows'
+// language).
+inline constexpr std::string_view nothingToPrint = QT_TRANSLATE_NOOP(
+    "Form2", "لا توجد مسألة للطباعة بعد: أدخل الورثة ومقدار التركة واحسب المسألة أولاً");
 
 class ResultsWindow final : public Form, public ResultsView {
   public:
@@ -47,9 +48,12 @@ class ResultsWindow final : public Form, public ResultsView {
     // Nothing is left to print then.
     void emptyBoxes();
 
-    // The document of the case whose results the window shows, for the print button: set by the
-    // calculate command once the results are written.
-    void setPrintedCase(PrintedCase printed);
+    // The document of the case whose results the window shows, for the print button, with the
+    // language its texts are in: set by the calculate command once the results are written.
+    void setPrintedCase(PrintedCase printed, Language language);
+
+    // Whether the window shows a calculated case (that the print button would print).
+    bool hasCase() const { return printed_.has_value(); }
 
     // The print button: opens the print preview of the document of the case shown, from which
     // the toolkit's own dialogs print it or write it to a PDF file; closing the preview comes
@@ -78,9 +82,14 @@ class ResultsWindow final : public Form, public ResultsView {
   private:
     void showReport();
     void closeWhy();
+    void retranslateResults();
+    QString schoolCaption(School school) const;
 
     std::string report_;
     std::optional<PrintedCase> printed_;
+    Language printedLanguage_ = Language::Arabic;
+    School shownSchool_ = School::Hanafi;
+    bool returnNote_ = false;  // the awl's note explains the notice, or the return's
     std::unique_ptr<QPrinter>
         printer_;  // kept, with the user's choices, from one print to the next
     std::unique_ptr<WhyWindow> why_;

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/school.h"
+#include "ui/language.h"
 
 namespace nasibar::ui {
 
@@ -20,41 +21,47 @@ constexpr FontStyle listFont{"Tahoma", 9.75};
 constexpr std::uint32_t paleCyan = 0x00FFFFC0;
 constexpr std::uint32_t paleGreen = 0x00C0FFC0;
 
-constexpr std::string_view schoolLabel = "المذهب: ";
-
-QString schoolCaption(std::string_view school) {
-    return qtext(schoolLabel) + qtext(school);
-}
+constexpr std::string_view schoolLabel = QT_TRANSLATE_NOOP("Form6", "المذهب: %1");
+// A reason after the class it is for; its evidence under it, after its label.
+constexpr std::string_view reasonPattern = QT_TRANSLATE_NOOP("Form6", "%1: %2");
 
 // Drawn as the results window is, whose lines it explains: its colours, its title's font, its
 // labels over the boxes they name.
-constexpr WindowRow whyForm{"Form6", "لماذا؟ وطريقة الحل", 10980, 7380, 0x00C0C000};
+constexpr WindowRow whyForm{"Form6", QT_TRANSLATE_NOOP("Form6", "لماذا؟ وطريقة الحل"), 10980, 7380,
+                            0x00C0C000};
 const std::array whyControls{
     ControlRow{"Label1",
                K::Label,
-               "لماذا؟ وطريقة الحل",
+               QT_TRANSLATE_NOOP("Form6", "لماذا؟ وطريقة الحل"),
                7080,
                240,
                3540,
                615,
                {"Times New Roman", 15.75},
                paleGreen},
-    ControlRow{"Label3", K::Label, "سبب نصيب كل وارث", 7680, 1020, 2940, 375, msSansSerif975,
-               paleCyan},
-    ControlRow{"Check1", K::CheckBox, "الدليل", 360, 1020, 1500, 375, msSansSerif975, paleCyan},
+    ControlRow{"Label3", K::Label, QT_TRANSLATE_NOOP("Form6", "سبب نصيب كل وارث"), 7680, 1020, 2940,
+               375, msSansSerif975, paleCyan},
+    ControlRow{"Check1", K::CheckBox, QT_TRANSLATE_NOOP("Form6", "الدليل"), 360, 1020, 1500, 375,
+               msSansSerif975, paleCyan},
     ControlRow{"List1", K::ListBox, "", 360, 1500, 10260, 2400, listFont},
-    ControlRow{"Label4", K::Label, "طريقة الحل", 8280, 4020, 2340, 375, msSansSerif975, paleCyan},
+    ControlRow{"Label4", K::Label, QT_TRANSLATE_NOOP("Form6", "طريقة الحل"), 8280, 4020, 2340, 375,
+               msSansSerif975, paleCyan},
     ControlRow{"List2", K::ListBox, "", 360, 4500, 10260, 1980, listFont},
-    ControlRow{"Command1", K::Button, "الرجوع إلى النتائج", 4140, 6600, 2700, 615},
+    ControlRow{"Command1", K::Button, QT_TRANSLATE_NOOP("Form6", "الرجوع إلى النتائج"), 4140, 6600,
+               2700, 615},
 };
 
 constexpr std::array whyDescriptions{
-    AccessibleRow{"List1", "سبب نصيب كل وارث",
-                  "لكل وارث سطر فيه سبب ما له، وتحته دليله إذا اختير الدليل"},
-    AccessibleRow{"Check1", "الدليل", "يعرض تحت كل سبب دليله من القرآن أو السنة أو كتب المذاهب"},
     AccessibleRow{
-        "List2", "طريقة الحل",
-        "خطوات القسمة: الفروض، أصل المسألة، السهام، العول أو الرد، التصحيح، ونصيب كل فرد"},
+        "List1", QT_TRANSLATE_NOOP("Form6", "سبب نصيب كل وارث"),
+        QT_TRANSLATE_NOOP("Form6", "لكل وارث سطر فيه سبب ما له، وتحته دليله إذا اختير الدليل")},
+    AccessibleRow{
+        "Check1", QT_TRANSLATE_NOOP("Form6", "الدليل"),
+        QT_TRANSLATE_NOOP("Form6", "يعرض تحت كل سبب دليله من القرآن أو السنة أو كتب المذاهب")},
+    AccessibleRow{"List2", QT_TRANSLATE_NOOP("Form6", "طريقة الحل"),
+                  QT_TRANSLATE_NOOP("Form6",
+                                    "خطوات القسمة: الفروض، أصل المسألة، السهام، العول "
+                                    "أو الرد، التصحيح، ونصيب كل فرد")},
 };
 
 // The room left between the two windows when they stand side by side, in pixels.
@@ -67,15 +74,29 @@ WhyWindow::WhyWindow() : Form(whyForm, whyControls) {
     working_ = control<QListWidget>("List2");
     evidenceOn_ = control<QCheckBox>("Check1");
     // Named at first as the results window is on a first start; each case names its own.
-    const std::string firstCaption =
-        schoolCaption(schoolRow(School::Hanafi).arabicName).toStdString();
-    school_ = static_cast<QLabel*>(add(ControlRow{"Label2", K::Label, firstCaption, 360, 360, 3600,
+    school_ = static_cast<QLabel*>(add(ControlRow{"Label2", K::Label, schoolLabel, 360, 360, 3600,
                                                   375, msSansSerif975, paleCyan}));
     describe(whyDescriptions);
     control<QLabel>("Label3")->setBuddy(reasons_);
     control<QLabel>("Label4")->setBuddy(working_);
     QObject::connect(evidenceOn_, &QCheckBox::toggled, this, [this] { fillReasons(); });
     focusOnShow = reasons_;
+    onRetranslate([this] { showSchool(shownSchool_); });
+}
+
+// The school of the case shown (none yet: the school of a first start), its label's font fitted
+// to every school's name.
+void WhyWindow::showSchool(const std::optional<QString>& school) {
+    shownSchool_ = school;
+    const QString pattern = translatedText(schoolLabel);
+    QStringList schools;
+    for (const SchoolRow& row : schoolCatalogue) {
+        schools << pattern.arg(engineText(row.arabicName));
+    }
+    setControlText(*school_,
+                   pattern.arg(school.value_or(engineText(schoolRow(School::Hanafi).arabicName))),
+                   schools);
+    school_->setAccessibleName(spokenText(school_->text()));
 }
 
 void WhyWindow::showCase(const PrintedCase& printed) {
@@ -84,8 +105,7 @@ void WhyWindow::showCase(const PrintedCase& printed) {
         shown_.insert(shown_.end(), line.reasons.begin(), line.reasons.end());
     }
     evidenceLabel_ = printed.evidenceLabel;
-    setCaption(*school_, schoolCaption(printed.school));
-    school_->setAccessibleName(school_->text());
+    showSchool(qtext(printed.school));
     reasons_->clear();  // a new case starts at its first reason
     fillReasons();
     working_->clear();
@@ -108,7 +128,7 @@ void WhyWindow::fillReasons() {
     const int current = std::max(0, reasons_->currentRow());
     reasons_->clear();
     for (const PrintedReason& reason : shown_) {
-        QString text = qtext(reason.heir) + QStringLiteral(": ") + qtext(reason.text);
+        QString text = translatedText(reasonPattern).arg(qtext(reason.heir), qtext(reason.text));
         if (evidenceOn_->isChecked() && !reason.evidence.empty()) {
             text += QChar(u'\n') + qtext(evidenceLabel_) + QChar(u' ') + qtext(reason.evidence);
         }
@@ -118,15 +138,19 @@ void WhyWindow::fillReasons() {
                             QItemSelectionModel::NoUpdate);
 }
 
-QRect placeBeside(const QRect& area, const QRect& results, const QRect& frame, QSize size) {
+QRect placeBeside(const QRect& area, const QRect& results, const QRect& frame, QSize size,
+                  Qt::LayoutDirection direction) {
     const int leftFrame = results.left() - frame.left();
     const int rightFrame = frame.right() - results.right();
     const int atLeft = frame.left() - besideGap - rightFrame - size.width();
     const int atRight = frame.right() + 1 + besideGap + leftFrame;
+    const bool roomAtLeft = atLeft - leftFrame >= area.left();
+    const bool roomAtRight = atRight + size.width() + rightFrame <= area.right() + 1;
+    const bool leftFirst = direction == Qt::RightToLeft;
     QRect placed(QPoint(0, 0), size);
-    if (atLeft - leftFrame >= area.left()) {
+    if (roomAtLeft && (leftFirst || !roomAtRight)) {
         placed.moveTopLeft(QPoint(atLeft, results.top()));
-    } else if (atRight + size.width() + rightFrame <= area.right() + 1) {
+    } else if (roomAtRight) {
         placed.moveTopLeft(QPoint(atRight, results.top()));
     } else {
         placed.moveCenter(results.center());
@@ -146,7 +170,8 @@ void WhyWindow::showBeside(const QWidget& results) {
     }
     const QScreen* screen = results.screen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : results.frameGeometry();
-    setGeometry(placeBeside(area, results.geometry(), results.frameGeometry(), size()));
+    setGeometry(
+        placeBeside(area, results.geometry(), results.frameGeometry(), size(), layoutDirection()));
     show();
     activateWindow();
 }

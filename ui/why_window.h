@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,12 @@ namespace nasibar::ui {
 
 // Where a window of `size` stands beside the results window, whose inside is `results` and whose
 // frame with the window system's title bar and borders is `frame`, on a screen whose available
-// area is `area`: at its left where the area has room for it, at its right otherwise, both with
-// their tops level; and where it has room for neither, centred over the results and within the
-// area. Its frame is taken to be as wide as the results window's.
-QRect placeBeside(const QRect& area, const QRect& results, const QRect& frame, QSize size);
+// area is `area`: after the results in the reading `direction` (at their left from right to left,
+// at their right from left to right) where the area has room for it, on their other side
+// otherwise, both with their tops level; and where it has room for neither, centred over the
+// results and within the area. Its frame is taken to be as wide as the results window's.
+QRect placeBeside(const QRect& area, const QRect& results, const QRect& frame, QSize size,
+                  Qt::LayoutDirection direction = Qt::RightToLeft);
 
 class WhyWindow final : public Form {
   public:
@@ -36,8 +39,9 @@ class WhyWindow final : public Form {
     // Empties both lists: no case is shown.
     void clear();
 
-    // Makes the window visible beside `results` (at its left, or else at its right) where the
-    // screen has room for both, or else over it; or brings it to the front when it is visible.
+    // Makes the window visible beside `results` (after it in the reading direction, or else on
+    // its other side) where the screen has room for both, or else over it; or brings it to the
+    // front when it is visible.
     void showBeside(const QWidget& results);
 
     QListWidget* reasonsList() const { return reasons_; }      // List1
@@ -46,9 +50,11 @@ class WhyWindow final : public Form {
 
   private:
     void fillReasons();
+    void showSchool(const std::optional<QString>& school);
 
     std::vector<PrintedReason> shown_;
     std::string evidenceLabel_;
+    std::optional<QString> shownSchool_;  // the school of the case shown, as its document names it
     QListWidget* reasons_;
     QListWidget* working_;
     QCheckBox* evidenceOn_;

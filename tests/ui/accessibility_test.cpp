@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -33,6 +34,7 @@
 #include "calculation/printed_case.h"
 #include "report/results_record.h"
 #include "ui/application.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/program.h"
 #include "ui_test_support.h"
@@ -232,7 +234,8 @@ class AccessibilityTest : public QObject {
 
     // The awl box lies over the base box and leaves its right end in sight: enough of it for any
     // base of up to two digits, set at the right as the box sets it, with the box's margin on
-    // both sides of it, so that the base and then the awl notice read as one phrase.
+    // both sides of it, so that the base and then the awl notice read as one phrase. In a window
+    // read from left to right the same at the left end.
     void baseBesideTheAwlBox() {
         ResultsWindow& results = program_->resultsWindow();
         QLineEdit* base = results.baseBox();
@@ -243,9 +246,11 @@ class AccessibilityTest : public QObject {
         option.lineWidth = base->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, base);
         const QRect contents =
             base->style()->subElementRect(QStyle::SE_LineEditContents, &option, base);
+        const bool fromRight = results.layoutDirection() == Qt::RightToLeft;
         // The box sets its text two pixels inside its contents.
-        const int margin = base->width() - 1 - contents.right() + 2;
-        const int inSight = base->geometry().right() - awl->geometry().right();
+        const int margin = (fromRight ? base->width() - 1 - contents.right() : contents.left()) + 2;
+        const int inSight = fromRight ? base->geometry().right() - awl->geometry().right()
+                                      : awl->geometry().left() - base->geometry().left();
         const QFontMetricsF metrics(base->font());
         qreal widest = 0;
         for (int number = 1; number <= 99; ++number) {
@@ -348,8 +353,12 @@ class AccessibilityTest : public QObject {
                 if (qobject_cast<QLabel*>(control) == nullptr) {
                     continue;
                 }
-                // A label's letters fall on no picture, box or button of its window.
+                // A label's letters stay within its window (a label may reach past its edge), and
+                // fall on no picture, box or button of it.
                 const QRectF placed = ink.translated(control->pos());
+                QVERIFY2(QRectF(window->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(placed),
+                         qPrintable(QString("%1 at %2: caption %3 beyond its window")
+                                        .arg(name, scale, describeRect(placed))));
                 for (QWidget* other : controlsOf(*window)) {
                     QVERIFY2(qobject_cast<QLabel*>(other) != nullptr ||
                                  !placed.intersects(QRectF(other->geometry())),
@@ -361,23 +370,25 @@ class AccessibilityTest : public QObject {
         }
     }
 
-  private slots:
-    void initTestCase() { prepareApplication(); }
-
-    void init() {
-        messages_ = std::make_unique<MessageRecorder>();
-        program_ = startedProgram();
+    // The long case in the windows, and under each school in turn the checks of captionsFit.
+    void captionsFitInTurn() {
+        WhyWindow& why = whyWindowOfALongCase();
+        const CaseInput longCase = program_->entryWindow().readCaseInput();
+        for (const SchoolRow& school : schoolCatalogue) {
+            program_->resultsWindow().showSchool(school.school);
+            why.showCase(printedCase(inSchool(longCase, school.school),
+                                     NumberFormat{".", windowLanguage()}));
+            captionsFitTheirControls();
+            itemsFitTheirList(*why.reasonsList());
+            itemsFitTheirList(*why.workingList());
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
     }
 
-    void cleanup() {
-        program_.reset();
-        messages_.reset();
-    }
-
-    // Every window and every control in it has an accessible interface with the role of its
-    // kind; all but the separator lines have a name, and the controls that take the focus have
-    // names of their own within their window.
-    void everyControlHasANameAndRole() {
+    // The checks of everyControlHasANameAndRole on every window as it stands.
+    void namesAndRoles() {
         for (Form* window : allWindows(*program_)) {
             const QString where = window->objectName();
             QAccessibleInterface* windowInterface = accessible(window);
@@ -408,6 +419,36 @@ class AccessibilityTest : public QObject {
                 }
             }
         }
+    }
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        messages_ = std::make_unique<MessageRecorder>();
+        program_ = startedProgram();
+    }
+
+    void cleanup() {
+        program_.reset();
+        messages_.reset();
+        // A language chosen by a test is not left to the next one, nor to a later run.
+        setWindowLanguage(Language::Arabic);
+        QSettings().remove("language");
+    }
+
+    // Every window and every control in it has an accessible interface with the role of its
+    // kind; all but the separator lines have a name, and the controls that take the focus have
+    // names of their own within their window.
+    void everyControlHasANameAndRole() { namesAndRoles(); }
+
+    // The same in English and in French.
+    void everyControlNamedInEveryLanguage_data() { captionsFitInEveryLanguage_data(); }
+
+    void everyControlNamedInEveryLanguage() {
+        QFETCH(Language, language);
+        program_->entryWindow().chooseLanguage(language);
+        namesAndRoles();
     }
 
     // The names and descriptions chosen for what a caption alone would not name.
@@ -681,17 +722,9 @@ class AccessibilityTest : public QObject {
     // working fit their lists. Run at the normal scale here and at twice it by
     // captionsAndLayoutAtDoubleScale, where it also writes the layout it finds.
     void captionsFit() {
-        WhyWindow& why = whyWindowOfALongCase();
-        const CaseInput longCase = program_->entryWindow().readCaseInput();
-        for (const SchoolRow& school : schoolCatalogue) {
-            program_->resultsWindow().showSchool(school.school);
-            why.showCase(printedCase(inSchool(longCase, school.school), NumberFormat{"."}));
-            captionsFitTheirControls();
-            itemsFitTheirList(*why.reasonsList());
-            itemsFitTheirList(*why.workingList());
-            if (QTest::currentTestFailed()) {
-                return;
-            }
+        captionsFitInTurn();
+        if (QTest::currentTestFailed()) {
+            return;
         }
         baseBesideTheAwlBox();
         if (const QString path = qEnvironmentVariable(layoutFileVariable); !path.isEmpty()) {
@@ -723,6 +756,209 @@ class AccessibilityTest : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList atDoubleScale = QString::fromUtf8(file.readAll()).split('\n');
         QCOMPARE(atDoubleScale, layoutOf(*program_));
+    }
+
+    // The checks of captionsFit in English and in French, the windows mirrored and their texts
+    // longer: every caption fits its control and stays within its window, every item its list,
+    // and the base stays in sight beside the awl box. Run at the normal scale here and at twice
+    // it by captionsInEveryLanguageAtDoubleScale, where it also writes the layout it finds.
+    void captionsFitInEveryLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("French") << Language::French;
+    }
+
+    void captionsFitInEveryLanguage() {
+        QFETCH(Language, language);
+        program_->entryWindow().chooseLanguage(language);
+        captionsFitInTurn();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        baseBesideTheAwlBox();
+        if (const QString path = qEnvironmentVariable(layoutFileVariable); !path.isEmpty()) {
+            QFile file(path + "." + qs(languageRow(language).code));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+            file.write(layoutOf(*program_).join('\n').toUtf8());
+        }
+    }
+
+    // At twice the scale, in English and in French, every caption still fits and every window
+    // keeps the layout it has at the normal scale in that language.
+    void captionsInEveryLanguageAtDoubleScale() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString layoutFile = folder.filePath("layout.txt");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "2");
+        environment.insert(layoutFileVariable, layoutFile);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {"captionsFitInEveryLanguage"});
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 output.constData());
+        for (const Language language : {Language::English, Language::French}) {
+            // The same steps at the normal scale, on a freshly started program.
+            program_ = startedProgram();
+            program_->entryWindow().chooseLanguage(language);
+            captionsFitInTurn();
+            QFile file(layoutFile + "." + qs(languageRow(language).code));
+            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+            const QStringList atDoubleScale = QString::fromUtf8(file.readAll()).split('\n');
+            QCOMPARE(atDoubleScale, layoutOf(*program_));
+        }
+    }
+
+    // What a screen reader is told in English and in French: the names and descriptions of the
+    // windows' own controls in the language, the classes' names through the calculation's texts.
+    void namesInEveryLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");  // empty: the window itself
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const Language en = Language::English;
+        const Language fr = Language::French;
+        QTest::newRow("title window") << en << "T"
+                                      << ""
+                                      << "Nasibar, according to Islamic law"
+                                      << "";
+        QTest::newRow("the opening words")
+            << fr << "T"
+            << "Label1"
+            << "Au nom de Dieu, le Tout Miséricordieux, le Très Miséricordieux"
+            << "";
+        QTest::newRow("the verse, as written")
+            << en << "T"
+            << "Picture1" << qs(verseText) << "Sūrat an-Nisāʾ, verse 7";
+        QTest::newRow("the scales") << fr << "T"
+                                    << "Picture2"
+                                    << "Balance"
+                                    << "Dessin d'une balance à deux plateaux";
+        QTest::newRow("estate box") << en << "E"
+                                    << "Text1"
+                                    << "Estate"
+                                    << "dinars";
+        QTest::newRow("the unit, its blanks dropped") << fr << "E"
+                                                      << "Label2"
+                                                      << "dinars"
+                                                      << "";
+        QTest::newRow("count label") << fr << "E"
+                                     << "Text2Label"
+                                     << "Nombre"
+                                     << "";
+        QTest::newRow("calculate") << en << "E"
+                                   << "Command1"
+                                   << "Calculate the shares"
+                                   << "";
+        QTest::newRow("report box") << en << "R"
+                                    << "text2"
+                                    << "Each heir's share"
+                                    << "";
+        QTest::newRow("awl box") << fr << "R"
+                                 << "Text3"
+                                 << "Augmentation (ʿawl)"
+                                 << "";
+        QTest::newRow("reasons button")
+            << en << "R"
+            << "Command3"
+            << "Why? How it is solved"
+            << "The reason for each heir's share and its evidence, and the steps of the working, "
+               "in a window beside the results (F1)";
+        QTest::newRow("copy button")
+            << fr << "R"
+            << "Command4"
+            << "Copier les résultats"
+            << "Copie le cas et son partage dans le presse-papiers, en texte (Ctrl+Maj+C)";
+        QTest::newRow("first instruction's number") << en << "I"
+                                                    << "Label21"
+                                                    << "1"
+                                                    << "";
+        QTest::newRow("exit confirmation") << fr << "X"
+                                           << ""
+                                           << "Voulez-vous vraiment quitter le programme ?"
+                                           << "";
+        QTest::newRow("reasons list")
+            << fr << "W"
+            << "List1"
+            << "La raison de chaque part"
+            << "Une ligne par héritier avec la raison de ce qui lui revient, et dessous sa preuve "
+               "si la preuve est choisie";
+        QTest::newRow("evidence") << en << "W"
+                                  << "Check1"
+                                  << "Evidence"
+                                  << "Shows under each reason its evidence from the Qurʾān, the "
+                                     "Sunna or the books of the schools";
+    }
+
+    void namesInEveryLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        program_->entryWindow().chooseLanguage(language);
+        Form& form = windowOf(*program_, window.at(0));
+        QWidget* target = control.isEmpty() ? &form : form.control<QWidget>(control.toStdString());
+        QVERIFY(target != nullptr);
+        QAccessibleInterface* interface = accessible(target);
+        QVERIFY(interface != nullptr);
+        QCOMPARE(interface->text(QAccessible::Name), name);
+        QCOMPARE(interface->text(QAccessible::Description), description);
+    }
+
+    // The two lists of the entry window are announced by their labels and descriptions in the
+    // language (the toolkit names a list by the item chosen).
+    void choicesNamedInEveryLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("school, English")
+            << Language::English << "Combo1"
+            << "School"
+            << "The school of law under whose rulings the estate is divided";
+        QTest::newRow("language, French")
+            << Language::French << "Combo2"
+            << "Langue"
+            << "La langue des fenêtres, des résultats, de la résolution et du document imprimé";
+    }
+
+    void choicesNamedInEveryLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QString, choice);
+        QFETCH(QString, label);
+        QFETCH(QString, description);
+        program_->entryWindow().chooseLanguage(language);
+        QAccessibleInterface* interface =
+            accessible(program_->entryWindow().control<QComboBox>(choice.toStdString()));
+        const auto labels = interface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), label);
+        QCOMPARE(interface->text(QAccessible::Description), description);
+    }
+
+    // Every class's controls in English and French: the presence control by the class's name in
+    // the language, its count box by the language's word for the count and that name.
+    void everyClassNamedInEveryLanguage_data() { captionsFitInEveryLanguage_data(); }
+
+    void everyClassNamedInEveryLanguage() {
+        QFETCH(Language, language);
+        EntryWindow& entry = program_->entryWindow();
+        entry.chooseLanguage(language);
+        const QString count = language == Language::English ? "Count, %1" : "Nombre, %1";
+        for (const HeirKind kind : allHeirKinds) {
+            const QString caption = engineText(printedCaption(kind, Language::Arabic));
+            QCOMPARE(accessible(entry.presenceControl(kind))->text(QAccessible::Name), caption);
+            QCOMPARE(entry.presenceControl(kind)->text(), caption);
+            if (catalogueRow(kind).hasCountBox()) {
+                QCOMPARE(accessible(entry.countBox(kind))->text(QAccessible::Name),
+                         count.arg(caption));
+            }
+        }
     }
 };
 

@@ -16,7 +16,9 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -275,7 +277,7 @@ class DocumentTest : public QObject {
     void estateMeasuredAboveTheBar() {
         const PrintedCase printed =
             printedCase(caseOf({"Husband", "FullSister=2"}, "600"), NumberFormat{"."});
-        document::DivisionChart chart(printed, 600, 96);
+        document::DivisionChart chart(printed, 600, 96, Language::Arabic);
         const QSizeF size = chart.intrinsicSize(nullptr, 0, QTextFormat());
         QImage image(size.toSize(), QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -428,7 +430,8 @@ class DocumentTest : public QObject {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath("case.pdf");
-        QVERIFY(document::writeCasePdf(printedCase(input, format), printedAt, path));
+        QVERIFY(
+            document::writeCasePdf(printedCase(input, format), printedAt, path, format.language));
 
         // The division itself on the first page; the working and the evidence may go on.
         const QString text = comparable(
@@ -502,6 +505,78 @@ class DocumentTest : public QObject {
 
         const QString info = popplerOutput("pdfinfo", {path});
         QVERIFY2(info.contains("(A4)"), qPrintable(info));
+    }
+
+    // The document reads in the language it was gathered in: from right to left in Arabic, from
+    // left to right in English and French (the table's columns, the bar's parts and the lines
+    // from the start of the lines on that side), the Latin faces embedded beside the Arabic ones
+    // for English and French only.
+    void documentInItsLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Arabic") << Language::Arabic;
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("French") << Language::French;
+    }
+
+    void documentInItsLanguage() {
+        QFETCH(Language, language);
+        const NumberFormat format{".", language};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("case.pdf");
+        const PrintedCase printed = printedCase(caseOf({"Husband", "FullSister=2"}, "600"), format);
+        QVERIFY(document::writeCasePdf(printed, printedAt, path, language));
+        // Each word of the first page with where it stands, from the top.
+        const QString words =
+            popplerOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">"
+            "([^<]*)</word>"));
+        struct Placed {
+            double x, y;
+        };
+        std::multimap<QString, Placed> placed;
+        for (const QRegularExpressionMatch& match : word.globalMatch(words)) {
+            placed.insert(
+                {match.captured(3), {match.captured(1).toDouble(), match.captured(2).toDouble()}});
+        }
+        const double pageWidth = QString(popplerOutput("pdfinfo", {path}))
+                                     .section("Page size:", 1)
+                                     .section("x", 0, 0)
+                                     .toDouble();
+        QVERIFY(pageWidth > 0);
+        const bool fromRight = language == Language::Arabic;
+        // The husband's row: its percentage, and its amount on the same line, after it in the
+        // reading order.
+        const auto percentage = placed.find("42.857%");
+        QVERIFY(percentage != placed.end());
+        std::optional<Placed> amount;
+        std::optional<Placed> inTheBar;
+        for (const auto& [text, at] : placed) {
+            if (text == "257.143" && std::abs(at.y - percentage->second.y) < 1) {
+                amount = at;
+            }
+            if (text == "257.143" && (!inTheBar || at.y < inTheBar->y)) {
+                inTheBar = at;
+            }
+        }
+        QVERIFY(amount && inTheBar);
+        QCOMPARE(amount->x < percentage->second.x, fromRight);
+        // The husband's part is the bar's first, at the start of the lines.
+        QCOMPARE(inTheBar->x > pageWidth / 2, fromRight);
+        // The estate's line of the case starts on that side too.
+        const auto estate = placed.find("600");
+        QVERIFY(estate != placed.end());
+        QCOMPARE(estate->second.x > pageWidth / 2, fromRight);
+
+        static const QRegularExpression latinFace(QStringLiteral("^[A-Z]+\\+Noto(Sans|Serif)-"));
+        const QStringList fonts =
+            popplerOutput("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
+        const bool latin = std::any_of(fonts.begin(), fonts.end(), [](const QString& line) {
+            return latinFace.match(line).hasMatch() || line.startsWith("NotoSans-") ||
+                   line.startsWith("NotoSerif-");
+        });
+        QCOMPARE(latin, !fromRight);
     }
 
     // The print button opens the preview of the document, one page; closing it comes back to the

@@ -60,11 +60,11 @@ QStringList tabCycle(QWidget& window, const QString& first, Qt::KeyboardModifier
 }
 
 const QStringList entryOrder{
-    "Text1",  "Combo1", "Option1",  "Option2",  "Text3",    "c1",      "c2",     "c8",    "c9",
-    "c15",    "c10",    "Text10",   "c3",       "Text5",    "c11",     "Text11", "c4",    "Text6",
-    "c13",    "Text12", "c5",       "Text7",    "c12",      "Text4",   "c6",     "Text8", "c14",
-    "Text13", "c7",     "Text9",    "c16",      "Text2",    "c17",     "Text15", "c18",   "Text16",
-    "c19",    "Text17", "Command1", "Command2", "Command4", "Command3"};
+    "Text1",  "Combo1", "Option1",  "Option2",  "Text3",    "c1",       "c2",     "c8",    "c9",
+    "c15",    "c10",    "Text10",   "c3",       "Text5",    "c11",      "Text11", "c4",    "Text6",
+    "c13",    "Text12", "c5",       "Text7",    "c12",      "Text4",    "c6",     "Text8", "c14",
+    "Text13", "c7",     "Text9",    "c16",      "Text2",    "c17",      "Text15", "c18",   "Text16",
+    "c19",    "Text17", "Command1", "Command2", "Command4", "Command3", "Combo2"};
 
 }  // namespace
 
@@ -111,7 +111,8 @@ class KeyboardTest : public QObject {
         QTest::newRow("title window") << "T" << QStringList{"Command1"};
         QTest::newRow("entry window") << "E" << entryOrder;
         QTest::newRow("results window")
-            << "R" << QStringList{"text1", "Text3", "Command4", "text2", "Command3", "Command2", "Command1"};
+            << "R" << QStringList{"text1",    "Text3",    "Command4", "text2",
+                                  "Command3", "Command2", "Command1"};
         QTest::newRow("reasons and working")
             << "W" << QStringList{"List1", "List2", "Command1", "Check1"};
         QTest::newRow("instructions window") << "I" << QStringList{"Command1"};

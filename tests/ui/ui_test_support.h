@@ -162,3 +162,4 @@ inline Form& windowOf(Program& program, QChar letter) {
 }  // namespace nasibar::ui::testing
 
 Q_DECLARE_METATYPE(nasibar::CaseInput)
+Q_DECLARE_METATYPE(nasibar::Language)
