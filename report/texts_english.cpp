@@ -47,7 +47,7 @@ constexpr CatalogueEntry entries[] = {
      " and "},
     // calculation/printed_case.h
     {"أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث",
-     "The base of the problem (aṣl al-masʾala) is the lowest common denominator of the heirs' shares; it is used to work out each heir's proportion"},
+     "The base of the problem (aṣl al-masʾala) is the least common denominator of the heirs' shares, which gives each heir's proportion"},
     {"الفرض والعصبة مسميات فقهية في علم الميراث",
      "Fixed share (farḍ) and residuary (ʿaṣaba) are legal terms of the science of inheritance (ʿilm al-mīrāth)"},
     {"العول: هو أن يزيد عدد السهام عن أصل المسألة",

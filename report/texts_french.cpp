@@ -51,11 +51,11 @@ constexpr CatalogueEntry entries[] = {
      " et "},
     // calculation/printed_case.h
     {"أصل المسألة هو القاسم المشترك الأصغر لأسهم الورثة ويُستخدم في حساب نسبة الوارث",
-     "La base du problème (aṣl al-masʾala) est le plus petit dénominateur commun des parts des "
-     "héritiers\u202F; elle sert à calculer la proportion revenant à chaque héritier"},
+     "La base du problème (aṣl al-masʾala)\u202F: le plus petit dénominateur commun des parts, "
+     "qui donne la proportion de chaque héritier"},
     {"الفرض والعصبة مسميات فقهية في علم الميراث",
-     "La part fixe (farḍ) et l'héritier universel (ʿaṣaba) sont des termes du droit musulman "
-     "(fiqh) propres à la science des successions"},
+     "Part fixe (farḍ) et héritier universel (ʿaṣaba) sont des termes de la science des "
+     "successions"},
     {"العول: هو أن يزيد عدد السهام عن أصل المسألة",
      "L'augmentation (ʿawl)\u00A0: c'est lorsque le nombre des parts dépasse la base du problème"},
     {"الرد: هو أن يُرد ما فضل عن الفروض على أصحابها غير الزوجين بقدر فروضهم",

@@ -138,7 +138,7 @@ constexpr std::string_view countLabel = QT_TRANSLATE_NOOP("Form1", "العدد")
 QString heirCaption(HeirKind kind) {
     return windowLanguage() == Language::Arabic
                ? qtext(catalogueRow(kind).caption)
-               : engineText(printedCaption(kind, Language::Arabic));
+               : qtext(printedCaption(kind, windowLanguage()));
 }
 
 std::string textOf(const QString& text) {

@@ -951,7 +951,7 @@ class AccessibilityTest : public QObject {
         entry.chooseLanguage(language);
         const QString count = language == Language::English ? "Count, %1" : "Nombre, %1";
         for (const HeirKind kind : allHeirKinds) {
-            const QString caption = engineText(printedCaption(kind, Language::Arabic));
+            const QString caption = qs(printedCaption(kind, language));
             QCOMPARE(accessible(entry.presenceControl(kind))->text(QAccessible::Name), caption);
             QCOMPARE(entry.presenceControl(kind)->text(), caption);
             if (catalogueRow(kind).hasCountBox()) {
