@@ -76,10 +76,25 @@ std::string tidied(std::string_view text) {
     return out;
 }
 
+// A name that begins a line, "The wife: …", with its first letter as a capital in the languages
+// that have capitals; and back to the small letter inside a list, "The wife, the mother".
+std::string asHeading(std::string name) {
+    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z') {
+        name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    }
+    return name;
+}
+std::string insideList(std::string name) {
+    if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z') {
+        name.front() = static_cast<char>(name.front() - 'A' + 'a');
+    }
+    return name;
+}
+
 PrintedReason printedReason(const CaseInput& input, HeirKind kind, const Reason& reason,
                             Language language) {
     return {.kind = kind,
-            .heir = std::string(heirName(input, kind, language)),
+            .heir = asHeading(std::string(heirName(input, kind, language))),
             .text = reason.text,
             .evidence = std::string(reason.evidence),
             .school = reason.school};
@@ -90,7 +105,7 @@ PrintedReason printedReason(const CaseInput& input, HeirKind kind, const Reason&
 PrintedReason treasuryReason(const CaseInput& input, Language language) {
     const HeirKind spouse = input.isPresent(Husband) ? Husband : Wife;
     return {.kind = std::nullopt,
-            .heir = std::string(translated(treasuryName, language)),
+            .heir = asHeading(std::string(translated(treasuryName, language))),
             .text = translatedFilled("ما بقي بعد فرض {0}، إذ لا عاصب ولا يُرد على الزوجين",
                                      language, {heirName(input, spouse, language)})};
 }
@@ -109,7 +124,7 @@ std::vector<PrintedEvidence> evidenceOf(const std::vector<PrintedLine>& lines,
             if (same == evidence.end()) {
                 evidence.push_back({reason.heir, reason.evidence});
             } else {
-                same->heirs += std::string(comma) + reason.heir;
+                same->heirs += std::string(comma) + insideList(reason.heir);
             }
         }
     }
@@ -213,7 +228,7 @@ PrintedCase printedCase(const CaseInput& typed, const NumberFormat& format) {
             }
         } else {
             row.name = "Treasury";
-            row.heir = std::string(translated(treasuryName, language));
+            row.heir = asHeading(std::string(translated(treasuryName, language)));
             row.reasons.push_back(treasuryReason(input, language));
         }
         row.count = std::to_string(count);

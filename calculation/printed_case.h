@@ -37,7 +37,8 @@ struct PrintedHeir {
 // Why a class gets what its line says, in the words of the reasons (report/reasons.h).
 struct PrintedReason {
     std::optional<HeirKind> kind;  // none for the public treasury's rest
-    std::string heir{};      // the class as the reason names it: "الإخوة الأشقاء"
+    std::string heir{};      // the class as the reason names it, to begin a line: "الإخوة
+                             // الأشقاء", "The full brothers"
     std::string text{};      // "محجوبون بالابن وبالأب"
     std::string evidence{};  // the verse, the hadith or the book quoted; empty where none
     bool school = false;     // the chosen school's position decided the line

@@ -59,8 +59,8 @@ constexpr CatalogueEntry entries[] = {
     {"العول: هو أن يزيد عدد السهام عن أصل المسألة",
      "L'augmentation (ʿawl)\u00A0: c'est lorsque le nombre des parts dépasse la base du problème"},
     {"الرد: هو أن يُرد ما فضل عن الفروض على أصحابها غير الزوجين بقدر فروضهم",
-     "Le retour (radd)\u00A0: c'est lorsque ce qui reste après les parts fixes est rendu à leurs "
-     "titulaires, les conjoints exceptés, au prorata de leurs parts"},
+     "Le retour (radd)\u00A0: le reste des parts fixes revient à leurs titulaires, sauf les "
+     "conjoints, au prorata de leurs parts"},
     {"نصيبار",
      "Nasibar"},
     {"طبقاً للشريعة الإسلامية",
@@ -1106,9 +1106,9 @@ constexpr CatalogueEntry entries[] = {
     {" وعالت إلى  {0}",
      " augmentée (ʿawl) à  {0}"},
     {" ورُدّت إلى  {0}",
-     " ramenée par retour (radd) à  {0}"},
+     " ramenée (radd) à  {0}"},
     {" ورُدّت فصحّت من  {0}",
-     " ramenée par retour (radd) et corrigée (taṣḥīḥ) à  {0}"},
+     " ramenée (radd) et corrigée à  {0}"},
     {" وصحّت من  {0}",
      " et corrigée (taṣḥīḥ) à  {0}"},
     // report/report.h

@@ -434,6 +434,10 @@ QSize captionRoom(ControlKind kind, const QRect& geometry) {
 
 }  // namespace
 
+QFont fontFittedTo(const QFont& font, const QString& text, QSize room) {
+    return fittedFont(font, text, room, false);
+}
+
 void drawFlat(QPushButton& button) {
     button.installEventFilter(new FlatPainter(&button));
 }

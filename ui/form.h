@@ -54,6 +54,10 @@ QFont fontOf(const FontStyle& style, const QFont& windowFont, Language language)
 // The same in the windows' language.
 QFont fontOf(const FontStyle& style, const QFont& windowFont);
 
+// `font`, or a smaller size of it (down to the smallest readable one), in which `text` fits
+// `room`: the letters that stand out beyond their advance and the marks above and below included.
+QFont fontFittedTo(const QFont& font, const QString& text, QSize room);
+
 enum class ControlKind {
     Label,
     Button,

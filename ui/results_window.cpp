@@ -11,6 +11,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <array>
 
 #include "document/case_document.h"
@@ -99,6 +101,7 @@ ResultsWindow::ResultsWindow() : Form(resultsForm, resultsControls) {
     reportBox_ = control<QPlainTextEdit>("text2");
     baseBox_ = control<QLineEdit>("text1");
     awlBox_ = control<QLineEdit>("Text3");
+    awlBoxFont_ = awlBox_->font();
     awlLabel_ = control<QLabel>("Label1");
     awlAsterisk_ = control<QLabel>("Label2");
     // Named at first as on a first start; each calculation names its own.
@@ -130,6 +133,8 @@ QString ResultsWindow::schoolCaption(School school) const {
 // The notes under the report are the calculation's texts; the school's label is fitted to every
 // school's name.
 void ResultsWindow::retranslateResults() {
+    awlBoxFont_ = awlBox_->font();
+    fitAwlBox();
     setControlText(*control<QLabel>("Label8"), engineText(notes::base));
     setControlText(*control<QLabel>("Label5"), engineText(notes::terms));
     setControlText(*awlLabel_, engineText(returnNote_ ? notes::radd : notes::awl),
@@ -165,6 +170,19 @@ void ResultsWindow::setBaseBox(std::string_view text) {
 
 void ResultsWindow::setAwlBox(std::string_view text) {
     awlBox_->setText(qtext(text));
+    fitAwlBox();
+}
+
+// A notice longer than its box (in a language of longer words) is set in a smaller size, and its
+// tooltip says it whole; the box shows its end, where the total stands, when it still runs over.
+void ResultsWindow::fitAwlBox() {
+    QStyleOptionFrame option;
+    option.initFrom(awlBox_);
+    const QRect room =
+        awlBox_->style()->subElementRect(QStyle::SE_LineEditContents, &option, awlBox_);
+    awlBox_->setFont(fontFittedTo(awlBoxFont_, awlBox_->text(), room.size() - QSize(4, 0)));
+    awlBox_->setToolTip(awlBox_->text().trimmed());
+    awlBox_->end(false);
 }
 
 // The awl's note and the return's take the same place: the last notice shown explains itself.

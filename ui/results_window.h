@@ -83,6 +83,7 @@ class ResultsWindow final : public Form, public ResultsView {
     void showReport();
     void closeWhy();
     void retranslateResults();
+    void fitAwlBox();
     QString schoolCaption(School school) const;
 
     std::string report_;
@@ -96,6 +97,7 @@ class ResultsWindow final : public Form, public ResultsView {
     QPlainTextEdit* reportBox_;
     QLineEdit* baseBox_;
     QLineEdit* awlBox_;
+    QFont awlBoxFont_;  // the awl box's font as its row gives it, before any fitting
     QLabel* awlLabel_;     // Label1
     QLabel* awlAsterisk_;  // Label2
     QLabel* school_;       // Label10

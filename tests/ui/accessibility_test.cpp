@@ -775,6 +775,12 @@ class AccessibilityTest : public QObject {
         if (QTest::currentTestFailed()) {
             return;
         }
+        // The note of the return takes the awl's place once a surplus returned.
+        program_->resultsWindow().showReturnLabels();
+        captionsFitTheirControls();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         baseBesideTheAwlBox();
         if (const QString path = qEnvironmentVariable(layoutFileVariable); !path.isEmpty()) {
             QFile file(path + "." + qs(languageRow(language).code));
