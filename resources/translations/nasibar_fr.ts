@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>الدليل</source>
-        <translation>Preuve</translation>
+        <translation>Fondements</translation>
     </message>
     <message>
         <source>طريقة الحل</source>

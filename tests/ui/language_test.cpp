@@ -416,7 +416,7 @@ class LanguageTest : public QObject {
                                   << "Check1"
                                   << "الدليل"
                                   << "Evidence"
-                                  << "Preuve";
+                                  << "Fondements";
         QTest::newRow("back to the results") << "W"
                                              << "Command1"
                                              << "الرجوع إلى النتائج"
