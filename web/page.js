@@ -9,6 +9,10 @@
 // which loads on its own while the page is read; it starts once the document is read, on a page
 // that has the entry view. The estate box filters what is typed from then on; the classes come
 // once the engine is loaded.
+// The page speaks the language that index.html chose (nasibarLanguage): the texts of the
+// calculation come from the engine in that language, the page's own from nasibarLanguage.text
+// (tr below), keyed by their Arabic; when another language is chosen, the page writes its own
+// texts again (the event "nasibar-language").
 (function () {
 "use strict";
 
@@ -18,6 +22,10 @@ function startPage() {
     }
 
     const lineBreak = "\r\n";
+
+    // The page's language, and its own texts in it: tr(arabic, ...values).
+    const language = window.nasibarLanguage;
+    const tr = (arabic, ...values) => language.text(arabic, ...values);
 
     const page = {
         entry: document.querySelector('[data-view="entry"]'),
@@ -63,7 +71,7 @@ function startPage() {
     let session = null;
     // The filters' messages are the engine's; until it is loaded, the estate box's (the only box
     // there is by then) is its text here, the same words.
-    let messages = { digits: "أدخل رقماً صحيحاً" };
+    let messages = { digits: tr("أدخل رقماً صحيحاً") };
     let notes = null;
     const presence = new Map(); // class name -> its check box or option button
     const counts = new Map(); // class name -> its count box
@@ -147,7 +155,7 @@ function startPage() {
             }
             const parts = [];
             if (fault && fault.name !== "") {
-                parts.push(element("span", { "data-part": "box" }, fault.name), ": ");
+                parts.push(element("span", { "data-part": "box" }, fault.name), tr(": "));
             }
             parts.push(element("span", { "data-part": "text" }, text.trim()));
             page.message.replaceChildren(...parts);
@@ -165,7 +173,7 @@ function startPage() {
     }
 
     // The name a message gives a box: the estate's label, a count box's name ("العدد، " and its
-    // class), a presence control's caption.
+    // class, "Number, Son"), a presence control's caption.
     function boxName(box) {
         if (box === page.estate) {
             return tidy(document.querySelector('label[for="' + box.id + '"]').textContent);
@@ -320,8 +328,19 @@ function startPage() {
         box.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertReplacementText" }));
     }
 
+    // A count box's name, and its stepper's buttons': the word beside it and the class it counts,
+    // after a comma as Arabic writes it.
+    function countNames(row) {
+        const caption = tidy(row.caption);
+        return {
+            box: tr("العدد، {0}", caption),
+            down: tr("إنقاص العدد، {0}", caption),
+            up: tr("زيادة العدد، {0}", caption),
+        };
+    }
+
     function countBox(row) {
-        const name = "العدد، " + tidy(row.caption);
+        const names = countNames(row);
         const box = element("input", {
             id: row.countBox,
             type: "text",
@@ -330,9 +349,7 @@ function startPage() {
             maxlength: String(row.countBoxMaxLength),
             "data-count": row.name,
             role: "spinbutton",
-            // Read out as the word beside it and the class it counts, after a comma as Arabic
-            // writes it.
-            "aria-label": name,
+            "aria-label": names.box,
         });
         const { min, max } = limitsOf(box);
         box.setAttribute("aria-valuemin", String(min));
@@ -352,14 +369,14 @@ function startPage() {
             }
         });
         box.addEventListener("input", () => showStepper(box));
-        const stepButton = (direction, label, sign) => {
+        const stepButton = (direction, sign) => {
             const button = element("button", {
                 type: "button",
                 class: "step",
                 "data-step": direction,
                 "data-for": row.name,
                 "aria-controls": row.countBox,
-                "aria-label": label + " " + name,
+                "aria-label": names[direction],
             }, sign);
             button.addEventListener("click", () => {
                 if (button.getAttribute("aria-disabled") !== "true") {
@@ -369,11 +386,29 @@ function startPage() {
             return button;
         };
         const stepper = element("span", { class: "stepper" },
-            stepButton("down", "إنقاص", "−"), box, stepButton("up", "زيادة", "+"));
+            stepButton("down", "−"), box, stepButton("up", "+"));
         counts.set(row.name, box);
         showStepper(box);
         return element("span", { class: "count" },
-            element("label", { for: row.countBox }, "العدد"), stepper);
+            element("label", { for: row.countBox }, tr("العدد")), stepper);
+    }
+
+    // A class's row in another language: its caption, its count box's name and its stepper's.
+    function labelCell(row) {
+        const cell = page.entry.querySelector('[data-class="' + row.name + '"]');
+        if (cell === null) {
+            return;
+        }
+        cell.querySelector(".caption").textContent = row.caption;
+        if (counts.has(row.name)) {
+            const names = countNames(row);
+            counts.get(row.name).setAttribute("aria-label", names.box);
+            cell.querySelector(".count label").textContent = tr("العدد");
+            for (const direction of ["down", "up"]) {
+                cell.querySelector('[data-step="' + direction + '"]')
+                    .setAttribute("aria-label", names[direction]);
+            }
+        }
     }
 
     // One class: its presence control with the catalogue's caption and, when it has one, its
@@ -432,9 +467,19 @@ function startPage() {
         }
     }
 
+    // A name that the engine writes for a sentence ("the husband", "the Hanafi school") at the
+    // head of a line or of a list's item: from a capital.
+    function capital(text) {
+        return text.charAt(0).toLocaleUpperCase(language.code) + text.slice(1);
+    }
+
+    function schoolCaption(school) {
+        return capital(school.localName);
+    }
+
     function buildSchoolChoice() {
         for (const school of schools) {
-            page.school.append(element("option", { value: school.name }, school.arabicName));
+            page.school.append(element("option", { value: school.name }, schoolCaption(school)));
         }
         page.school.value = rememberedSchool();
         // Remembered as soon as it is chosen.
@@ -444,7 +489,7 @@ function startPage() {
 
     function schoolName(name) {
         const found = schools.find((school) => school.name === name);
-        return found ? found.arabicName : name;
+        return found ? found.localName : name;
     }
 
     // Each class into its place in the form's groups; a class the page has no place for goes at
@@ -568,7 +613,7 @@ function startPage() {
             element("th", { scope: "row", "data-label": columns[0] }, line.heir),
             cell(1, figure(countOf(line)), { class: "number" }),
             cell(2, line.verdict, { class: "verdict" }),
-            ...[line.shares, line.percentage === "" ? "" : line.percentage + "%", line.amount,
+            ...[line.shares, line.percentage === "" ? "" : tr("{0}%", line.percentage), line.amount,
                 line.treasury ? "" : line.amountPerPerson].map((text, i) =>
                 cell(3 + i, figure(text), { class: text === "" ? "number empty" : "number" })));
         page.heirsRows.replaceChildren(...sheet.lines.filter(inherits).map(row));
@@ -576,7 +621,7 @@ function startPage() {
         page.excludedRows.replaceChildren(...(excluded.length === 0 ? [] : [
             element("tr", { class: "group" },
                 element("th", { scope: "rowgroup", colspan: String(columns.length) },
-                    "لا يرثون")),
+                    tr("لا يرثون"))),
             ...excluded.map((line) => element("tr", { "data-line": line.name },
                 element("th", { scope: "row", "data-label": columns[0] }, line.heir),
                 cell(1, figure(countOf(line)), { class: "number" }),
@@ -617,8 +662,7 @@ function startPage() {
         page.bar.replaceChildren(...parts);
         const key = sheet.chart.map((part, i) => element("li", {},
             element("span", { class: "swatch", style: "background: " + colours[i] }),
-            element("span", {}, part.heir + ": " + part.amount + " " + sheet.unit + " ",
-                element("bdi", { dir: "ltr" }, "(" + part.percentage + "%)"))));
+            element("span", {}, ...keyText(part, sheet))));
         if (unstated) {
             key.push(element("li", {}, element("span", { class: "swatch unstated" }),
                 element("span", {}, sheet.chartUnstatedLabel)));
@@ -626,13 +670,21 @@ function startPage() {
         page.key.replaceChildren(...key);
     }
 
+    // A part of the picture named in its key: the heir, the amount and the percentage, each
+    // number written left to right whatever stands around it, as in the table.
+    function keyText(part, sheet) {
+        const figure = (text) => element("bdi", { dir: "ltr", class: "figure" }, text);
+        return [part.heir + tr(": "), figure(part.amount), " " + sheet.unit + " (",
+            figure(tr("{0}%", part.percentage)), ")"];
+    }
+
     // What the notice box announces, for a screen reader: the awl, the return, or the correction
     // alone (the shared case's).
     function noticeName(outcome) {
         if (outcome.awl) {
-            return "العول";
+            return tr("العول");
         }
-        return outcome.radd ? "الرد" : "التصحيح";
+        return outcome.radd ? tr("الرد") : tr("التصحيح");
     }
 
     // Why each line's class gets what it gets, in the order of the report, as the desktop's
@@ -640,7 +692,7 @@ function startPage() {
     // share rests on a verse, a hadith or a book, the reason opens on request onto that evidence.
     // Then the working, one step an item. Both from the printed document of the case.
     function reasonItem(reason, label) {
-        const said = [element("span", { class: "heir" }, reason.heir), ": ",
+        const said = [element("span", { class: "heir" }, capital(reason.heir)), tr(": "),
             element("span", { class: "reason" }, reason.text)];
         const item = { "data-reason": reason.name };
         if (reason.evidence === "") {
@@ -648,7 +700,7 @@ function startPage() {
         }
         return element("li", item, element("details", {},
             element("summary", {}, ...said,
-                element("span", { class: "evidence-mark" }, label.replace(/:$/, ""))),
+                element("span", { class: "evidence-mark" }, label.replace(/\s*:$/, ""))),
             element("p", { class: "evidence" }, element("b", {}, label), " " + reason.evidence)));
     }
 
@@ -660,9 +712,9 @@ function startPage() {
         page.steps.replaceChildren(...sheet.working.map((step) => element("li", {}, step)));
     }
 
-    function showResults(outcome) {
-        const lines = reportLines(outcome.report);
-        page.report.replaceChildren(...lines.map(reportLine));
+    // The outcome's boxes: the report, the base, the notice, the school and the notes.
+    function showOutcome(outcome) {
+        page.report.replaceChildren(...reportLines(outcome.report).map(reportLine));
         page.base.value = outcome.base;
         page.awl.value = outcome.notice;
         page.awl.hidden = outcome.notice.trim() === "";
@@ -674,6 +726,11 @@ function startPage() {
             page.awlNote.textContent = notes[note];
         }
         page.awlNote.hidden = note === "";
+    }
+
+    // The results view shown, its heading focused, and the results read out.
+    function showResults(outcome) {
+        const lines = reportLines(outcome.report);
         page.feedback.textContent = "";
         page.entry.hidden = true;
         page.results.hidden = false;
@@ -683,8 +740,8 @@ function startPage() {
         window.scrollTo(0, 0);
         page.resultsHeading.focus();
         const school = page.resultsSchool.parentElement.textContent;
-        const summary = ["النتائج", school, "أصل المسألة " + outcome.base + outcome.notice,
-            ...lines];
+        const summary = [page.resultsHeading.textContent, school,
+            tr("أصل المسألة {0}", outcome.base + outcome.notice), ...lines];
         page.announcer.textContent = "";
         window.setTimeout(() => {
             page.announcer.textContent = summary.join(". ");
@@ -698,19 +755,26 @@ function startPage() {
             return;
         }
         const input = readInput();
-        const outcome = session.calculate(input, Nasibar.decimalSeparator);
+        const outcome = session.calculate(input, Nasibar.decimalSeparator, language.code);
         if (outcome.message !== null) {
             showMessage(outcome.message, faultOf(input));
             return;
         }
         clearMessage();
-        const sheet = session.printedCase(input, Nasibar.decimalSeparator);
+        showCase(input, outcome);
+        showResults(outcome);
+    }
+
+    // The results of `input`'s case, calculated into `outcome`, written into the results view and
+    // the printed document.
+    function showCase(input, outcome) {
+        const sheet = session.printedCase(input, Nasibar.decimalSeparator, language.code);
         shown = { input, sheet };
         fillPrintout(sheet);
         showSharesTable(sheet, input);
         showDivision(sheet);
         showReasons(sheet);
-        showResults(outcome);
+        showOutcome(outcome);
     }
 
     function calculate(event) {
@@ -851,60 +915,19 @@ function startPage() {
         return byCommand();
     }
 
-    // The case and its division as plain text, as the desktop's results window copies them:
-    // the heading, the school, the estate and the heirs; each line with its verdict and its
-    // numbers; the base with its notice, and the sum of the amounts.
-    function resultsSummary(sheet) {
-        let text = sheet.programName + " — " + sheet.caseTitle + "\n";
-        text += sheet.schoolLabel + " " + sheet.school + "\n";
-        text += sheet.estateLabel + " " + sheet.estate + " " + sheet.unit + "\n";
-        text += sheet.heirsLabel;
-        sheet.heirs.forEach((heir, i) => {
-            text += (i === 0 ? " " : "، ") + heir.caption;
-            if (heir.count !== "1") {
-                text += " (" + heir.count + ")";
-            }
-        });
-        text += "\n\n";
-        for (const line of sheet.lines) {
-            text += line.heir + ": " + line.verdict;
-            if (line.withNumbers) {
-                text += " — " + sheet.columns[3] + " " + line.shares + "، " + sheet.columns[4] +
-                    " " + line.percentage + "%";
-                if (line.amount !== "") {
-                    text += "، المقدار " + line.amount + " " + sheet.unit;
-                }
-            } else if (line.amount !== "") {
-                text += " — المقدار " + line.amount + " " + sheet.unit;
-            }
-            text += "\n";
-        }
-        text += "\n";
-        if (sheet.base !== "") {
-            text += sheet.baseLabel + ": " + sheet.base;
-            if (sheet.awlNotice !== "") {
-                text += " " + sheet.awlNotice;
-            }
-            text += "\n";
-        }
-        if (sheet.amountsSum !== "") {
-            text += sheet.amountsSumLabel + ": " + sheet.amountsSum + " " + sheet.unit + "\n";
-        }
-        return text;
-    }
-
     function copyResults() {
         if (shown === null) {
             return;
         }
-        toClipboard(resultsSummary(shown.sheet)).then(() => feedback("نُسخت النتائج"),
-            () => feedback("تعذر النسخ إلى الحافظة"));
+        // The case and its division as plain text, as the desktop's results window copies them.
+        toClipboard(shown.sheet.summary).then(() => feedback(tr("نُسخت النتائج")),
+            () => feedback(tr("تعذر النسخ إلى الحافظة")));
     }
 
-    // A shared case: the address of the page with the case in its fragment, which the browser
-    // never sends to a server: case holds the case in the words of Nasibar.calculate
-    // (--estate, then each ticked class in the form's order, KIND or KIND=COUNT), school the
-    // name of its school. The digits are the Western ones.
+    // A shared case: the address of the page in its language (?lang=), with the case in its
+    // fragment, which the browser never sends to a server: case holds the case in the words of
+    // Nasibar.calculate (--estate, then each ticked class in the form's order, KIND or
+    // KIND=COUNT), school the name of its school. The digits are the Western ones.
     function caseWords(input) {
         const words = ["--estate", western(input.estate)];
         for (const name of readingOrder) {
@@ -918,6 +941,7 @@ function startPage() {
 
     function caseLink(input) {
         const address = new URL(window.location.href);
+        address.searchParams.set("lang", language.code);
         address.hash = new URLSearchParams({
             case: caseWords(input).join(" "),
             school: input.school,
@@ -930,8 +954,8 @@ function startPage() {
             return;
         }
         const link = caseLink(shown.input);
-        const copy = () => toClipboard(link).then(() => feedback("نُسخ رابط المسألة"),
-            () => feedback("تعذر النسخ إلى الحافظة"));
+        const copy = () => toClipboard(link).then(() => feedback(tr("نُسخ رابط المسألة")),
+            () => feedback(tr("تعذر النسخ إلى الحافظة")));
         if (typeof navigator.share === "function") {
             navigator.share({ title: document.title, url: link }).catch((error) => {
                 if (error.name !== "AbortError") {
@@ -990,7 +1014,7 @@ function startPage() {
         forgetReset();
         emptyForm();
         if (read === false) {
-            showMessage("تعذرت قراءة المسألة في الرابط", { box: page.estate, name: "",
+            showMessage(tr("تعذرت قراءة المسألة في الرابط"), { box: page.estate, name: "",
                 focus: false, mark: false });
             return;
         }
@@ -1011,11 +1035,19 @@ function startPage() {
     // The printed document: what the print style sheet shows instead of the page, as the
     // desktop program prints it: the heading, the case, the picture of the division, the table of
     // the report's lines with their reasons, the totals, the notes, the working and the evidence.
-    const printedOnFormat = new Intl.DateTimeFormat("ar-EG", { dateStyle: "full" });
-    const printedAtFormat = new Intl.DateTimeFormat("ar-EG", { timeStyle: "short" });
+    // The date and time of printing as the page's language writes them (Arabic as Egypt does).
+    let printedFormats = null;
 
-    function printedOn(now) {
-        return printedOnFormat.format(now) + "، " + printedAtFormat.format(now);
+    function printedOn(now, separator) {
+        const locale = language.code === "ar" ? "ar-EG" : language.code;
+        if (printedFormats === null || printedFormats.locale !== locale) {
+            printedFormats = {
+                locale,
+                on: new Intl.DateTimeFormat(locale, { dateStyle: "full" }),
+                at: new Intl.DateTimeFormat(locale, { timeStyle: "short" }),
+            };
+        }
+        return printedFormats.on.format(now) + separator + printedFormats.at.format(now);
     }
 
     function fillPrintout(sheet) {
@@ -1025,13 +1057,15 @@ function startPage() {
                 element("p", { class: "doc-name" }, sheet.programName),
                 element("p", { class: "doc-subtitle" }, sheet.subtitle),
                 element("p", { class: "doc-date" }, sheet.printedOnLabel + " ",
-                    element("span", { "data-box": "printed-on" }, printedOn(new Date())))),
+                    element("span", { "data-box": "printed-on" },
+                        printedOn(new Date(), sheet.listSeparator)))),
             element("section", { class: "doc-case" },
                 element("h2", {}, sheet.caseTitle),
                 element("p", {}, element("b", {}, sheet.schoolLabel), " " + sheet.school),
                 element("p", {}, element("b", {}, sheet.estateLabel),
                     " " + sheet.estate + " " + sheet.unit),
-                element("p", {}, element("b", {}, sheet.heirsLabel), " " + heirs.join("، "))),
+                element("p", {}, element("b", {}, sheet.heirsLabel),
+                    " " + heirs.join(sheet.listSeparator))),
         ];
         if (sheet.chart.length > 0) {
             parts.push(element("section", { class: "doc-chart" },
@@ -1052,15 +1086,15 @@ function startPage() {
             parts.push(element("section", { class: "doc-evidence" },
                 element("h2", {}, sheet.evidenceTitle),
                 ...sheet.evidence.map((quoted) => element("p", {},
-                    element("b", {}, quoted.heirs + ": "), quoted.text))));
+                    element("b", {}, capital(quoted.heirs) + tr(": ")), quoted.text))));
         }
         page.printout.replaceChildren(...parts);
     }
 
     function resultsTable(sheet) {
         const widths = [13, 5, 30, 8, 11, 16, 17];
-        const numbers = (line) => [line.count, line.shares, line.percentage + "%", line.amount,
-            line.amountPerPerson];
+        const numbers = (line) => [line.count, line.shares, tr("{0}%", line.percentage),
+            line.amount, line.amountPerPerson];
         // A line without numbers fills the verdict cell alone; its sentence names the heir. The
         // reason follows the verdict; where the line speaks for more than one class, each class's
         // reason after its name. The public treasury is no class of persons: its row has no count
@@ -1070,7 +1104,7 @@ function startPage() {
                 line.withNumbers ? numbers(line) : ["", "", "", "", ""];
             const persons = !line.treasury;
             const reasons = line.reasons.map((why) => element("span", { class: "doc-reason" },
-                (line.reasons.length > 1 ? why.heir + ": " : "") + why.text));
+                (line.reasons.length > 1 ? capital(why.heir) + tr(": ") : "") + why.text));
             return element("tr", {},
                 element("td", {}, line.withNumbers ? line.heir : ""),
                 element("td", { class: "number" }, persons ? count : ""),
@@ -1095,7 +1129,7 @@ function startPage() {
             rows.push(element("tr", {}, element("th", { scope: "row" }, sheet.baseLabel),
                 element("td", { colspan: "3" }, phrase)));
         }
-        const estateLabel = sheet.estateLabel.replace(/:$/, "");
+        const estateLabel = sheet.estateLabel.replace(/\s*:$/, "");
         const last = [];
         if (sheet.amountsSum !== "") {
             last.push(element("th", { scope: "row" }, sheet.amountsSumLabel),
@@ -1112,11 +1146,11 @@ function startPage() {
             element("tbody", {}, ...rows));
     }
 
-    // The picture of the division: the estate as one bar from right to left, a coloured part for
-    // each heir whose line has an amount (its name and amount inside when they fit) and a grey one
-    // for the public treasury's rest, the estate's end marked on it, the part no amount reaches
-    // hatched, and a key under it. The bar is drawn in millimetres across the text's width of an
-    // A4 page.
+    // The picture of the division: the estate as one bar from the start of the line (the right in
+    // Arabic, the left in English and French), a coloured part for each heir whose line has an
+    // amount (its name and amount inside when they fit) and a grey one for the public treasury's
+    // rest, the estate's end marked on it, the part no amount reaches hatched, and a key under it.
+    // The bar is drawn in millimetres across the text's width of an A4 page.
     const partColours = ["#1d6b58", "#e0a526", "#3e6fb0", "#b5473a", "#7a9a3a", "#76589c",
         "#3a9ab0", "#d9782d"];
     // What goes to the public treasury is no heir's: a neutral grey, apart from the heirs' colours.
@@ -1128,11 +1162,15 @@ function startPage() {
         return chart.map((part) => (part.treasury ? treasuryColour
             : partColours[heirs++ % partColours.length]));
     }
-    const chartFont = "10pt 'Noto Sans Arabic UI', 'Noto Sans Arabic', 'DejaVu Sans', sans-serif";
+    // The picture's faces, as the print style sheet gives them (print.css, --doc-sans).
+    const chartFonts = {
+        arabic: "10pt 'Noto Sans Arabic UI', 'Noto Sans Arabic', 'DejaVu Sans', sans-serif",
+        latin: "10pt 'Noto Sans', 'DejaVu Sans', 'Noto Sans Arabic UI', sans-serif",
+    };
     const measuring = document.createElement("canvas").getContext("2d");
 
     function textMillimetres(text) {
-        measuring.font = chartFont;
+        measuring.font = language.code === "ar" ? chartFonts.arabic : chartFonts.latin;
         return measuring.measureText(text).width * 25.4 / 96;
     }
 
@@ -1160,6 +1198,11 @@ function startPage() {
         const sum = sheet.chart.reduce((total, part) => total + part.value, 0);
         const scale = Math.max(sum, sheet.chartEstate);
         const along = (value) => (scale > 0 ? (value / scale) * width : 0);
+        // The bar is measured from the start of the line: `from` millimetres from it, `length`
+        // long, is drawn from x = leftOf(from, length); the point `from` from it is at xOf(from).
+        const rightToLeft = language.rightToLeft();
+        const xOf = (from) => (rightToLeft ? width - from : from);
+        const leftOf = (from, length) => (rightToLeft ? width - from - length : from);
         const drawing = svg("svg", {
             viewBox: "0 0 " + width + " " + (barTop + barHeight + 2),
             class: "doc-bar", role: "img", "aria-label": sheet.chartTitle,
@@ -1168,14 +1211,15 @@ function startPage() {
             id: "unstated", patternUnits: "userSpaceOnUse", width: 2, height: 2,
         }, svg("path", { d: "M0,2 L2,0", stroke: "#909090", "stroke-width": 0.3 }))));
         const colours = chartColours(sheet.chart);
-        let x = width;
+        let reached = 0;
         sheet.chart.forEach((part, i) => {
             const partWidth = along(part.value);
             const colour = colours[i];
-            const left = x - partWidth;
+            const left = leftOf(reached, partWidth);
             drawing.append(svg("rect", { x: left, y: barTop, width: partWidth, height: barHeight,
                 fill: colour }));
-            drawing.append(svg("line", { x1: left, y1: barTop, x2: left, y2: barTop + barHeight,
+            const end = xOf(reached + partWidth);
+            drawing.append(svg("line", { x1: end, y1: barTop, x2: end, y2: barTop + barHeight,
                 stroke: "#fff", "stroke-width": 0.4 }));
             const room = partWidth - 2;
             const label = (text, y) => svg("text", { x: left + partWidth / 2, y,
@@ -1187,21 +1231,22 @@ function startPage() {
             } else if (textMillimetres(part.amount) <= room) {
                 drawing.append(label(part.amount, barTop + barHeight / 2));
             }
-            x = left;
+            reached += partWidth;
         });
-        const estateEnd = width - along(sheet.chartEstate);
+        const estateLength = along(sheet.chartEstate);
+        const estateEnd = xOf(estateLength);
         const unstated = sheet.chartUnstated && sum < sheet.chartEstate;
         if (unstated) {
-            drawing.append(svg("rect", { x: estateEnd, y: barTop, width: x - estateEnd,
-                height: barHeight, fill: "url(#unstated)" }));
+            drawing.append(svg("rect", { x: leftOf(reached, estateLength - reached), y: barTop,
+                width: estateLength - reached, height: barHeight, fill: "url(#unstated)" }));
         }
-        const leftmost = Math.min(x, estateEnd);
-        drawing.append(svg("rect", { x: leftmost, y: barTop, width: width - leftmost,
+        const drawn = Math.max(reached, estateLength);
+        drawing.append(svg("rect", { x: leftOf(0, drawn), y: barTop, width: drawn,
             height: barHeight, fill: "none", stroke: "#404040", "stroke-width": 0.3 }));
         drawing.append(svg("line", { x1: estateEnd, y1: barTop - 1.5, x2: estateEnd,
             y2: barTop + barHeight + 1.5, stroke: "#000", "stroke-width": 0.4,
             "stroke-dasharray": "1.6 0.8" }));
-        const estate = sheet.chartEstateLabel + ": " + sheet.estate + " " + sheet.unit;
+        const estate = sheet.chartEstateLabel + tr(": ") + sheet.estate + " " + sheet.unit;
         const estateWidth = textMillimetres(estate) + 1;
         const labelLeft = Math.min(Math.max(estateEnd - estateWidth / 2, 0), width - estateWidth);
         drawing.append(svg("text", { x: labelLeft + estateWidth / 2, y: line / 2,
@@ -1210,7 +1255,7 @@ function startPage() {
         const key = sheet.chart.map((part, i) => element("li", {},
             element("span", { class: "swatch",
                 style: "background: " + colours[i] }),
-            part.heir + ": " + part.amount + " " + sheet.unit + " (" + part.percentage + "%)"));
+            element("span", {}, ...keyText(part, sheet))));
         if (unstated) {
             key.push(element("li", {}, element("span", { class: "swatch unstated" }),
                 sheet.chartUnstatedLabel));
@@ -1250,7 +1295,7 @@ function startPage() {
     window.addEventListener("beforeprint", () => {
         const at = page.printout.querySelector('[data-box="printed-on"]');
         if (at !== null) {
-            at.textContent = printedOn(new Date());
+            at.textContent = printedOn(new Date(), shown.sheet.listSeparator);
         }
     });
     // A shared link opened in the page that is already open.
@@ -1265,21 +1310,58 @@ function startPage() {
     filterTyping(page.estate, "digits");
     filterTypedBefore(page.estate);
 
-    function engineReady() {
-        catalogue = Nasibar.catalogue();
-        schools = Nasibar.schools();
-        messages = Nasibar.filterMessages();
-        session = Nasibar.entrySession();
-        notes = Nasibar.notes();
-        for (const note of page.results.querySelectorAll("[data-note]")) {
+    // What the engine writes for the entry view and the notes, in the page's language.
+    function readEntryView() {
+        catalogue = Nasibar.catalogue(language.code);
+        schools = Nasibar.schools(language.code);
+        messages = Nasibar.filterMessages(language.code);
+        notes = Nasibar.notes(language.code);
+        for (const note of page.results.querySelectorAll("[data-note]:not([data-note=awl])")) {
             note.textContent = notes[note.dataset.note];
         }
+    }
+
+    function engineReady() {
+        readEntryView();
+        session = Nasibar.entrySession();
+        page.awlNote.textContent = notes.awl;
         buildSchoolChoice();
         buildEntry();
         // Ready for a first calculation: the benchmark page reads this mark.
         performance.mark("nasibar-ready");
         openSharedCase();
     }
+
+    // Another language chosen: index.html has put the document's own texts in it; the page
+    // writes its own again, and the engine's: the captions, the schools, the notes, and the case
+    // in the results view, calculated again in the language (the same case on the same record,
+    // which it leaves as it was). A message or a word of the feedback in the language before
+    // goes.
+    document.addEventListener("nasibar-language", () => {
+        clearMessage();
+        ++feedbackShown;
+        page.feedback.textContent = "";
+        page.announcer.textContent = "";
+        if (session === null) {
+            messages = { digits: tr("أدخل رقماً صحيحاً") };
+            return;
+        }
+        readEntryView();
+        for (const row of catalogue) {
+            labelCell(row);
+        }
+        for (const option of page.school.options) {
+            option.textContent = schoolCaption(schools.find((school) =>
+                school.name === option.value));
+        }
+        if (shown !== null && page.heirsRows.childElementCount > 0) {
+            const outcome = session.calculate(shown.input, Nasibar.decimalSeparator,
+                language.code);
+            showCase(shown.input, outcome);
+        } else if (session.note() !== "") {
+            page.awlNote.textContent = notes[session.note()];
+        }
+    });
 
     // A failed load says so where the loading was announced, with a button that loads the
     // engine again.

@@ -9,6 +9,7 @@ import shutil
 import tempfile
 import threading
 import time
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -111,12 +112,15 @@ def chromedriver_path():
 
 def start_browser(profile, width=1280, height=900, lang="en-US", wait_for_pages=True):
     """A headless Chromium on the profile folder `profile` (a new empty one for a first start),
-    its window `width` by `height` CSS pixels. Without `wait_for_pages`, a command does not wait
+    its window `width` by `height` CSS pixels, its language `lang` (its regional settings', and
+    the one language it asks pages for). Without `wait_for_pages`, a command does not wait
     for a page to finish loading."""
     options = webdriver.ChromeOptions()
     options.binary_location = chromium_path()
     if not wait_for_pages:
         options.page_load_strategy = "none"
+    # The browser's languages (navigator.languages), as its settings give them: `lang` alone.
+    options.add_experimental_option("prefs", {"intl.accept_languages": lang})
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-dev-shm-usage", "--hide-scrollbars",
@@ -145,9 +149,23 @@ def wait_until(driver, script, timeout=30):
         lambda d: d.execute_script("return !!(" + script + ");"))
 
 
-def open_page(driver, url):
-    """Opens the page and waits for its engine and its entry view."""
-    driver.get(url)
+def in_language(url, language="ar"):
+    """The page's address `url` in `language` (its ?lang=), its fragment kept; None leaves the
+    choice to the page (the remembered language, else the browser's)."""
+    if language is None:
+        return url
+    address, hash_mark, fragment = url.partition("#")
+    parts = urllib.parse.urlsplit(address)
+    query = [(key, value) for key, value in urllib.parse.parse_qsl(parts.query) if key != "lang"]
+    query.append(("lang", language))
+    return urllib.parse.urlunsplit(parts._replace(query=urllib.parse.urlencode(query))) + \
+        hash_mark + fragment
+
+
+def open_page(driver, url, language="ar"):
+    """Opens the page in `language` (see in_language) and waits for its engine and its entry
+    view."""
+    driver.get(in_language(url, language))
     wait_until(driver, "window.Nasibar && document.querySelector('[data-heir=\"Husband\"]')")
 
 

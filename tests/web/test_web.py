@@ -108,15 +108,18 @@ def random_cases(seed, count):
     return cases
 
 
-def report_batch(lines, school=None):
+def report_batch(lines, school=None, language=None):
     """What nasibar-report --batch answers for `lines`, one JSON line each, under the "C" locale
-    (the decimal point a full stop), and under `school` (its --school) when given."""
+    (the decimal point a full stop), and under `school` (its --school) and in `language` (its
+    --language) when given."""
     if not os.access(browser.REPORT, os.X_OK):
         raise unittest.SkipTest("no %s: build it with scripts/build" % browser.REPORT)
     for line in lines:
         assert line.strip() and "\n" not in line, "a batch line with words: %r" % line
     environment = dict(os.environ, LC_ALL="C")
     options = ["--school", school] if school is not None else []
+    if language is not None:
+        options += ["--language", language]
     run = subprocess.run([browser.REPORT, "--batch", *options], input="\n".join(lines) + "\n",
                          capture_output=True, text=True, encoding="utf-8", env=environment,
                          check=True)
@@ -174,8 +177,9 @@ class PageTest(unittest.TestCase):
         cls.server.stop()
         shutil.rmtree(cls.profile, ignore_errors=True)
 
-    def open(self):
-        browser.open_page(self.driver, self.server.url)
+    def open(self, language="ar"):
+        """The page in `language` (None: as the page chooses it)."""
+        browser.open_page(self.driver, self.server.url, language)
         # A message box of the browser's own would stop the page: record any instead.
         self.driver.execute_script(
             "window.alertsShown = []; window.alert = (text) => window.alertsShown.push(text);")
@@ -254,10 +258,12 @@ class PageTest(unittest.TestCase):
 
 
 class SameAnswersTest(PageTest):
-    def answers(self, lines, separator, school=None):
+    def answers(self, lines, separator, school=None, language=None):
         options = {"decimalSeparator": separator}
         if school is not None:
             options["school"] = school
+        if language is not None:
+            options["language"] = language
         return self.script(
             "return arguments[0].map((line) => Nasibar.answer(line, arguments[1]));",
             lines, options)
@@ -308,6 +314,49 @@ class SameAnswersTest(PageTest):
         # Without the option, the Hanafi school.
         self.assertEqual(self.answers(lines[:5], "."), report_batch(lines[:5], "hanafi"))
 
+    def test_every_language_as_nasibar_report_language(self):
+        """The option language is nasibar-report's --language: the table and some random cases
+        in each language, alone and with a school, a line's own --language still winning; the
+        object is the one nasibar-report --json --language prints."""
+        self.open()
+        lines = table_cases() + random_cases(seed=20261226, count=600)
+        lines += ["--language fr --estate 600 Husband FullSister=2",
+                  "--estate 1000 Wife=1 --language=en Mother Daughter=2"]
+        for language in ("ar", "en", "fr"):
+            self.assertSameAnswers(lines, report_batch(lines, language=language),
+                                   self.answers(lines, ".", language=language))
+            self.assertSameAnswers(lines[:200], report_batch(lines[:200], "maliki", language),
+                                   self.answers(lines[:200], ".", "maliki", language))
+        for words in (TYPICAL, "--estate 1200 --school maliki Husband Mother Grandfather "
+                               "FullSister=1", "--estate 1000 Wife=1", "--estate 12a Son=1", ""):
+            for language in ("en", "fr"):
+                got = self.script("return Nasibar.calculate(arguments[0], "
+                                  "{decimalSeparator: '.', language: arguments[1]});",
+                                  words, language)
+                self.assertEqual(got, json.loads(report_command(
+                    ["--language", language, *shlex.split(words)])), (words, language))
+        # Without the option, Arabic; the keys stay English in every language.
+        self.assertEqual(self.answers(lines[:5], "."), report_batch(lines[:5], language="ar"))
+        english = self.script("return Nasibar.calculate(arguments[0], {language: 'en'});",
+                              TYPICAL)
+        self.assertEqual(set(english), set(json.loads(report_batch([TYPICAL])[0])))
+        self.assertTrue(english["report"].startswith("\r\nTo the husband"), english["report"])
+
+    def test_an_unknown_language_is_refused_as_nasibar_report_refuses_it(self):
+        self.open()
+        for code in ("de", "EN", "en ", "", "arabic"):
+            run = run_report(["--language", code, "--estate", "600", "Son=1"])
+            self.assertEqual(run.returncode, 2, code)
+            message = run.stderr.strip().removeprefix("nasibar-report: ")
+            self.assertIn("language", message)
+            got = self.script("return Nasibar.calculate('--estate 600 Son=1', "
+                              "{language: arguments[0]});", code)
+            self.assertEqual(got, {"error": message}, code)
+            line = "--language %s --estate 600 Son=1" % shlex.quote(code)
+            self.assertEqual(self.script("return Nasibar.answer('--estate 600 Son=1', "
+                                         "{language: arguments[0]});", code),
+                             report_batch([line])[0], code)
+
     def test_an_unknown_school_is_refused_as_nasibar_report_refuses_it(self):
         self.open()
         for name in ("x", "Maliki", "hanafi ", "", "--json"):
@@ -357,7 +406,9 @@ class SameAnswersTest(PageTest):
                      "Nasibar.calculate('Son=1', {decimalSeparator: ', '})",
                      "Nasibar.calculate('Son=1', {decimalSeparator: ''})",
                      "Nasibar.calculate('Son=1', {school: 1})",
-                     "Nasibar.answer('Son=1', {school: ['maliki']})"):
+                     "Nasibar.answer('Son=1', {school: ['maliki']})",
+                     "Nasibar.calculate('Son=1', {language: 1})",
+                     "Nasibar.answer('Son=1', {language: ['en']})"):
             self.assertEqual(self.script(
                 "try { %s; return 'no error'; } catch (e) { return e.name; }" % call),
                 "TypeError", call)
@@ -1461,7 +1512,7 @@ class LoadingTest(unittest.TestCase):
         for width, height in ((360, 780), (1280, 900)):
             with self.subTest(width=width):
                 self.start(width, height, delays={"/nasibar.wasm": 1.5})
-                self.driver.get(self.server.url)
+                self.driver.get(browser.in_language(self.server.url))
                 before = self.script(measure)
                 self.assertEqual((before["places"], before["classes"], before["loading"]),
                                  (21, 0, True))
@@ -1489,7 +1540,7 @@ class LoadingTest(unittest.TestCase):
         for path, failures in (("/nasibar.wasm", 2), ("/nasibar.js", 1)):
             with self.subTest(path=path):
                 self.start(failures={path: failures})
-                self.driver.get(self.server.url)
+                self.driver.get(browser.in_language(self.server.url))
                 retry = self.driver.find_element(By.CSS_SELECTOR, '[data-action="retry"]')
                 browser.wait_until(self.driver, "document.querySelector("
                                    "'[data-action=\"retry\"]').checkVisibility()")
@@ -1522,7 +1573,7 @@ class LoadingTest(unittest.TestCase):
         for late, script_there in (("/nasibar.js", False), ("/nasibar.wasm", True)):
             with self.subTest(late=late):
                 self.start(wait_for_pages=False, delays={late: 3})
-                self.driver.get(self.server.url)
+                self.driver.get(browser.in_language(self.server.url))
                 started = "document.querySelector('[data-box=\"estate\"]')" + (
                     " && window.Nasibar" if script_there else "")
                 WebDriverWait(self.driver, 30, poll_frequency=0.05,
@@ -1549,26 +1600,37 @@ class FirstVisitTest(unittest.TestCase):
         """Served as most hosts serve files (kept, and asked after before use), the first visit
         downloads each file of the page once: the service worker, registered once the page is
         loaded, asks whether the files are still the same and keeps them from the browser's
-        cache. The page itself asks for each file once, and for index.html never beside ./."""
+        cache. The page itself asks for each file once, and for index.html never beside ./.
+        The same for the page's address with its language (?lang=en), which the worker keeps as
+        the page."""
+        for language, page in ((None, "/"), ("en", "/?lang=en")):
+            with self.subTest(address=page):
+                self.first_visit(language, page)
+
+    def first_visit(self, language, page):
         server = browser.SiteServer(cache_control="no-cache")
         profile = browser.new_profile()
         driver = browser.start_browser(profile)
         try:
-            browser.open_page(driver, server.url)
+            browser.open_page(driver, server.url, language)
             kept = driver.execute_async_script("""
                 const done = arguments[arguments.length - 1];
                 navigator.serviceWorker.ready
                     .then(() => caches.keys())
                     .then((names) => caches.open(names.find((n) => n.startsWith('nasibar-'))))
                     .then((cache) => cache.keys())
-                    .then((requests) => done(requests.map((r) => new URL(r.url).pathname)));""")
-            files = ["/", "/style.css", "/print.css", "/nasibar.js", "/nasibar.wasm",
+                    .then((requests) => done(requests.map((r) => {
+                        const address = new URL(r.url);
+                        return address.pathname + address.search;
+                    })));""")
+            files = ["/style.css", "/print.css", "/nasibar.js", "/nasibar.wasm",
                      "/manifest.webmanifest", "/nasibar.svg"]
-            self.assertEqual(sorted(kept), sorted(files))
+            self.assertEqual(sorted(kept), sorted(["/"] + files))
             with server.lock:
                 requests = list(server.requests)
             downloads = collections.Counter(path for path, status in requests if status == 200)
-            self.assertEqual(downloads, collections.Counter(files + ["/sw.js"]), requests)
+            self.assertEqual(downloads, collections.Counter([page] + files + ["/sw.js"]),
+                             requests)
             # Every other request asked whether a file the browser had was still the same.
             self.assertLessEqual({status for _, status in requests}, {200, 304}, requests)
             # The page's own downloads, once each (a question answered without the file
@@ -1669,9 +1731,9 @@ class ShareTest(PageTest):
                         .filter((b) => b.value !== '').map((b) => b.dataset.count + '=' + b.value)};""")
 
     def test_a_shared_link_opens_the_case(self):
-        """Share makes a link with the case in its fragment, in the words of Nasibar.calculate
-        and its school; opened, the link fills the form in and shows the same results, and Back
-        goes to the form with the case."""
+        """Share makes a link in the page's language (?lang=) with the case in its fragment, in
+        the words of Nasibar.calculate and its school; opened, the link fills the form in and
+        shows the same results, and Back goes to the form with the case."""
         self.open()
         cases = [
             ("600", "Husband FullSister=2", "hanafi", "--estate 600 Husband FullSister=2"),
@@ -1683,7 +1745,7 @@ class ShareTest(PageTest):
             lines = self.calculate_case(estate, words, school)
             link = self.shared_link()
             address, _, fragment = link.partition("#")
-            self.assertEqual(address, self.server.url)
+            self.assertEqual(address, self.server.url + "?lang=ar")
             fields = urllib.parse.parse_qs(fragment)
             self.assertEqual(fields, {"case": [shared], "school": [school]})
             report = self.script("return Nasibar.calculate(arguments[0], {school: arguments[1]})"
@@ -1734,7 +1796,7 @@ class ShareTest(PageTest):
         ]
         for fragment, message, name in cases:
             self.driver.get("about:blank")
-            self.driver.get(self.server.url + "#" + fragment)
+            self.driver.get(browser.in_language(self.server.url + "#" + fragment))
             browser.wait_until(self.driver, "window.Nasibar && document.querySelector('[data-heir]')")
             self.assertEqual((self.message(), self.message_names()), (message, name), fragment)
             self.assertTrue(self.find('[data-view="entry"]').is_displayed())
@@ -1898,33 +1960,35 @@ class PhoneFormTest(PageTest):
 
 class ScreenshotsTest(unittest.TestCase):
     """The entry view and the results view at a phone's width and at a desktop's, the second
-    also with its reasons, their evidence and the working opened, into NASIBAR_WEB_SCREENSHOTS
-    (build/web-screenshots unless told; docs/screenshots/web for the README). At both widths
+    also with its reasons, their evidence and the working opened, and the printed page, into
+    NASIBAR_WEB_SCREENSHOTS (build/web-screenshots unless told; docs/screenshots/web for the
+    README): the Arabic there, the English and the French in en/ and fr/ under it. At both widths
     nothing runs past the window's edge."""
 
-    def shots(self, width, height):
-        os.makedirs(SCREENSHOTS, exist_ok=True)
+    def shots(self, width, height, language):
+        folder = SCREENSHOTS if language == "ar" else os.path.join(SCREENSHOTS, language)
+        os.makedirs(folder, exist_ok=True)
         server = browser.SiteServer()
         profile = browser.new_profile()
         driver = browser.start_browser(profile, width, height)
         try:
-            browser.open_page(driver, server.url)
+            browser.open_page(driver, server.url, language)
             fits = "document.documentElement.scrollWidth <= document.documentElement.clientWidth"
             self.assertTrue(driver.execute_script("return " + fits), "entry view at %d" % width)
-            browser.save_full_page(driver, os.path.join(SCREENSHOTS, "entry-%d.png" % width))
+            browser.save_full_page(driver, os.path.join(folder, "entry-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("600")
             driver.find_element(By.CSS_SELECTOR, '[data-heir="Husband"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-heir="FullSister"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-count="FullSister"]').send_keys("2")
             driver.execute_script("window.scrollTo(0, 0)")
             browser.save_full_page(driver,
-                                   os.path.join(SCREENSHOTS, "entry-typical-case-%d.png" % width))
+                                   os.path.join(folder, "entry-typical-case-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-action="calculate"]').click()
             browser.wait_until(driver, "!document.querySelector('[data-view=\"results\"]').hidden")
             self.assertTrue(driver.execute_script("return " + fits), "results view at %d" % width)
             driver.execute_script("document.activeElement.blur()")
             browser.save_full_page(driver,
-                                   os.path.join(SCREENSHOTS, "results-typical-case-%d.png" % width))
+                                   os.path.join(folder, "results-typical-case-%d.png" % width))
             # A Maliki case: the akdariyya, the awl and its correction in one notice.
             driver.find_element(By.CSS_SELECTOR, '[data-action="back"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-action="reset"]').click()
@@ -1939,7 +2003,7 @@ class ScreenshotsTest(unittest.TestCase):
             self.assertTrue(driver.execute_script("return " + fits), "Maliki case at %d" % width)
             driver.execute_script("document.activeElement.blur()")
             browser.save_full_page(driver,
-                                   os.path.join(SCREENSHOTS, "results-maliki-case-%d.png" % width))
+                                   os.path.join(folder, "results-maliki-case-%d.png" % width))
             # Its long reasons, their evidence and the working opened: nothing runs past the
             # window's edge, and no box's text runs past its box.
             outside = driver.execute_script("""
@@ -1952,22 +2016,35 @@ class ScreenshotsTest(unittest.TestCase):
             self.assertEqual(outside, [], "the reasons and the working at %d" % width)
             self.assertTrue(driver.execute_script("return " + fits), "opened at %d" % width)
             browser.save_full_page(
-                driver, os.path.join(SCREENSHOTS, "results-why-maliki-case-%d.png" % width))
+                driver, os.path.join(folder, "results-why-maliki-case-%d.png" % width))
             driver.find_element(By.CSS_SELECTOR, '[data-action="back"]').click()
             driver.find_element(By.CSS_SELECTOR, '[data-box="estate"]').send_keys("x")
             browser.wait_until(driver, "document.querySelector('[data-box=\"message\"]')"
                                ".textContent !== ''")
-            driver.save_screenshot(os.path.join(SCREENSHOTS, "entry-message-%d.png" % width))
+            driver.save_screenshot(os.path.join(folder, "entry-message-%d.png" % width))
+            # The printed page of the Maliki case, as the print style sheet lays it out on a
+            # desktop's width.
+            if width > 600:
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                try:
+                    browser.save_full_page(driver, os.path.join(folder,
+                                                                "printed-maliki-case.png"))
+                finally:
+                    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         finally:
             driver.quit()
             server.stop()
             shutil.rmtree(profile, ignore_errors=True)
 
     def test_phone_width(self):
-        self.shots(360, 780)
+        for language in ("ar", "en", "fr"):
+            with self.subTest(language=language):
+                self.shots(360, 780, language)
 
     def test_desktop_width(self):
-        self.shots(1280, 900)
+        for language in ("ar", "en", "fr"):
+            with self.subTest(language=language):
+                self.shots(1280, 900, language)
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@
 #include "report/number_format.h"
 #include "report/results_record.h"
 #include "report/results_view.h"
+#include "report/texts.h"
 #include "tools/batch.h"
 #include "tools/case_output.h"
 #include "tools/case_words.h"
@@ -53,32 +54,54 @@ using boost::json::object;
 // The message of the wives' keystroke filter on the desktop's entry window (the digits' filter
 // shows the checks' own message).
 
+// The language whose code is `code`, Arabic for a code the catalogue does not have.
+Language languageOf(const std::string& code) {
+    return languageNamed(code).value_or(Language::Arabic);
+}
+
 // What the entry view is made from, as one JSON text (one crossing into JavaScript instead of one
 // per property): the 21 classes in the catalogue's order, each with its name, caption, presence
 // control, whether that is an option button, count box and the box's length; the four schools in
 // their catalogue's order, each with its name and its Arabic name; the filters' messages; the
-// notes of the results window.
-std::string entryViewJson() {
+// notes of the results window; the languages, each with its code, its own name and whether it
+// reads right to left. The texts are in the language whose code is `code` (Arabic for a code the
+// catalogue does not have): the captions as the entry window writes them, the schools' names as
+// `localName` beside the Arabic one.
+std::string entryViewJson(const std::string& code) {
+    const Language language = languageOf(code);
     array rows;
     for (const HeirCatalogueRow& row : heirCatalogue) {
-        rows.push_back(object{{"name", row.name},
-                              {"caption", row.caption},
-                              {"presenceControl", row.presenceControl},
-                              {"option", row.controlKind == PresenceControl::OptionButton},
-                              {"countBox", row.countBox},
-                              {"countBoxMaxLength", row.countBoxMaxLength}});
+        rows.push_back(
+            object{{"name", row.name},
+                   {"caption", language == Language::Arabic ? std::string(row.caption)
+                                                            : printedCaption(row.kind, language)},
+                   {"presenceControl", row.presenceControl},
+                   {"option", row.controlKind == PresenceControl::OptionButton},
+                   {"countBox", row.countBox},
+                   {"countBoxMaxLength", row.countBoxMaxLength}});
     }
     array schools;
     for (const SchoolRow& row : schoolCatalogue) {
-        schools.push_back(object{{"name", row.name}, {"arabicName", row.arabicName}});
+        schools.push_back(object{{"name", row.name},
+                                 {"arabicName", row.arabicName},
+                                 {"localName", translated(row.arabicName, language)}});
     }
+    array languages;
+    for (const LanguageRow& row : languageCatalogue) {
+        languages.push_back(object{
+            {"code", row.code}, {"nativeName", row.nativeName}, {"rightToLeft", row.rightToLeft}});
+    }
+    const auto text = [language](std::string_view arabic) { return translated(arabic, language); };
     object view;
     view["catalogue"] = std::move(rows);
     view["schools"] = std::move(schools);
-    view["filterMessages"] =
-        object{{"digits", messages::enterAWholeNumber}, {"wives", messages::atMostFour}};
-    view["notes"] = object{
-        {"base", notes::base}, {"terms", notes::terms}, {"awl", notes::awl}, {"radd", notes::radd}};
+    view["languages"] = std::move(languages);
+    view["filterMessages"] = object{{"digits", text(messages::enterAWholeNumber)},
+                                    {"wives", text(messages::atMostFour)}};
+    view["notes"] = object{{"base", text(notes::base)},
+                           {"terms", text(notes::terms)},
+                           {"awl", text(notes::awl)},
+                           {"radd", text(notes::radd)}};
     return boost::json::serialize(view);
 }
 
@@ -121,14 +144,16 @@ array reasonsJson(const std::vector<PrintedReason>& reasons) {
 
 // The printed document of the entry view's case (a calculation on a fresh record, as the desktop
 // program prints it), as one JSON object with the members of PrintedCase under their names; each
-// line and each part of the picture also says whether it is the public treasury's. The results
-// view shows the reasons and the working from it too, as the desktop's window of the reasons
-// shows them from the document of its case.
+// line and each part of the picture also says whether it is the public treasury's; `summary` is
+// the plain text that the results window copies. The texts are in the language whose code is
+// `language` (Arabic for a code the catalogue does not have). The results view shows the reasons
+// and the working from it too, as the desktop's window of the reasons shows them from the
+// document of its case.
 std::string printedCaseJson(const std::string& present, const std::string& counts,
                             const std::string& estate, const std::string& school,
-                            const std::string& separator) {
-    const PrintedCase printed =
-        printedCase(entryInput(present, counts, estate, school), NumberFormat{separator});
+                            const std::string& separator, const std::string& language) {
+    const PrintedCase printed = printedCase(entryInput(present, counts, estate, school),
+                                            NumberFormat{separator, languageOf(language)});
     object document;
     if (printed.message) {
         document["message"] = *printed.message;
@@ -202,25 +227,29 @@ std::string printedCaseJson(const std::string& present, const std::string& count
         evidence.push_back(object{{"heirs", quoted.heirs}, {"text", quoted.text}});
     }
     document["evidence"] = std::move(evidence);
+    document["listSeparator"] = printed.listSeparator;
+    // The case and its division as plain text, as the desktop's results window copies them.
+    document["summary"] = resultsSummary(printed);
     return boost::json::serialize(document);
 }
 
-// The JSON line nasibar-report --batch --school `school` writes for `words` taken as one line of
-// its input, the decimal separator of its regional settings being `separator`: the line's own
-// --school still wins. A line without words is the case of no words at all, which
-// nasibar-report --json --school `school` answers for a freshly started program. A school that
-// nasibar-report does not know gets its message as the error, before any word is read, as the
-// command line's option is read before the batch's lines.
+// The JSON line nasibar-report --batch --school `school` --language `language` writes for `words`
+// taken as one line of its input, the decimal separator of its regional settings being
+// `separator`: the line's own --school and --language still win. A line without words is the
+// case of no words at all, which nasibar-report --json answers for a freshly started program. A
+// school or a language that nasibar-report does not know gets its message as the error, before
+// any word is read, as the command line's options are read before the batch's lines.
 std::string answer(const std::string& words, const std::string& separator,
-                   const std::string& school) {
-    const std::array option{"--school=" + school};
-    const auto read = tools::readCaseWords(option);
+                   const std::string& school, const std::string& language) {
+    const std::array options{"--school=" + school, "--language=" + language};
+    const auto read = tools::readCaseWords(options);
     if (const auto* error = std::get_if<tools::WordsError>(&read)) {
         return tools::errorJson(error->message);
     }
+    const auto& request = std::get<tools::CaseRequest>(read);
     CaseInput fresh;
-    fresh.school = std::get<tools::CaseRequest>(read).input.school;
-    const NumberFormat format{separator};
+    fresh.school = request.input.school;
+    const NumberFormat format{separator, request.language.value_or(Language::Arabic)};
     std::string line = tools::batchLineAnswer(words, format, fresh.school);
     if (line.empty()) {
         line = tools::outcomeJson(tools::calculateFresh(fresh, format));
@@ -263,10 +292,12 @@ class EntrySession {
     // window's boxes as nasibar-report's JSON writes them.
     std::string calculate(const std::string& present, const std::string& counts,
                           const std::string& estate, const std::string& school,
-                          const std::string& separator) {
+                          const std::string& separator, const std::string& language) {
         const CaseInput input = entryInput(present, counts, estate, school);
+        const NumberFormat format{separator, languageOf(language)};
         tools::CaseOutcome outcome;
-        outcome.message = runCalculation(input, calculation_, results_, NumberFormat{separator});
+        outcome.message = runCalculation(input, calculation_, results_, format);
+        outcome.language = format.language;
         outcome.results = results_.record();
         // A failed check leaves the record of the case before: the JSON is that of no division.
         if (!outcome.message) {
