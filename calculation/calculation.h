@@ -23,8 +23,8 @@ struct Calculation {
 };
 
 // Runs one calculation: the checks, then the stages below in their order. The message of the
-// first check that fails is returned, in the language of `format`, and nothing else happens. The caller shows the results window when nothing is
-// returned (and the message otherwise).
+// first check that fails is returned, in the language of `format`, and nothing else happens. The
+// caller shows the results window when nothing is returned (and the message otherwise).
 std::optional<std::string_view> runCalculation(const CaseInput& input, Calculation& calculation,
                                                ResultsView& view, const NumberFormat& format);
 

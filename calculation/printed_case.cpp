@@ -106,8 +106,8 @@ PrintedReason treasuryReason(const CaseInput& input, Language language) {
     const HeirKind spouse = input.isPresent(Husband) ? Husband : Wife;
     return {.kind = std::nullopt,
             .heir = asHeading(std::string(translated(treasuryName, language))),
-            .text = translatedFilled("ما بقي بعد فرض {0}، إذ لا عاصب ولا يُرد على الزوجين",
-                                     language, {heirName(input, spouse, language)})};
+            .text = translatedFilled("ما بقي بعد فرض {0}، إذ لا عاصب ولا يُرد على الزوجين", language,
+                                     {heirName(input, spouse, language)})};
 }
 
 // Each evidence once, with every class whose share rests on it, in the order of the lines.

@@ -126,7 +126,7 @@ struct PrintedCase {
     std::string amountsSumLabel = "مجموع المقادير";
     std::string amountLabel = "المقدار";  // before a line's amount in the plain-text summary
     std::string listSeparator = "، ";     // between the items of a list
-    std::string amountsSum;  // empty when no line has an amount
+    std::string amountsSum;               // empty when no line has an amount
 
     // The notes, each read after an asterisk as in the results window: the base and the terms
     // always, the awl's or the return's only when this case has one.

@@ -389,7 +389,8 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
         }
         if (h.fixedShare != 0) {
             fractions += fractions.empty() ? "" : comma;
-            fractions += withCarried(state, input, kind, language) + " " + fractionText(h.fixedShare);
+            fractions +=
+                withCarried(state, input, kind, language) + " " + fractionText(h.fixedShare);
         }
         const bool sharesTheThird = state.sharedCase && (kind == FullBrother || kind == FullSister);
         if ((h.fixedShare == 0 || h.fixedAndResiduary) && division.parts[kind] != 0 &&
@@ -437,7 +438,8 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
             }
             if (h.fixedShare != 0 && !state.sharedCase) {
                 shares += firstClass ? std::string_view() : comma;
-                shares += withCarried(state, input, kind, language) + " " + sharesText(fixed, format);
+                shares +=
+                    withCarried(state, input, kind, language) + " " + sharesText(fixed, format);
                 firstClass = false;
                 if (h.fixedAndResiduary) {
                     left += own - fixed;
@@ -446,7 +448,8 @@ std::vector<std::string> workingSteps(const CaseState& state, const CaseInput& i
                 sharedThird += own;
             } else if (state.sharedCase && h.fixedShare != 0) {
                 shares += firstClass ? std::string_view() : comma;
-                shares += std::string(heirName(input, kind, language)) + " " + sharesText(own, format);
+                shares +=
+                    std::string(heirName(input, kind, language)) + " " + sharesText(own, format);
                 firstClass = false;
             } else {
                 left += own;

@@ -202,8 +202,8 @@ std::string noticeText(const Division& division, Language language) {
     // One blank before the words and two after them, then the total as digits alone.
     std::string text;
     if (division.notice != Notice::None) {
-        text += translatedFilled(noticeWords(division.notice), language,
-                                 {wholeText(division.total)});
+        text +=
+            translatedFilled(noticeWords(division.notice), language, {wholeText(division.total)});
     }
     if (division.corrected != 0) {
         text += translatedFilled(" وصحّت من  {0}", language, {wholeText(division.corrected)});

@@ -15,9 +15,9 @@
 
 namespace nasibar {
 
-// The notice in the awl box, in `language`: " وعالت إلى  " and the increased total when the problem increased,
-// " ورُدّت إلى  " and the total when the surplus returned, " ورُدّت فصحّت من  " and the corrected
-// total when it returned beside a spouse; empty without any.
+// The notice in the awl box, in `language`: " وعالت إلى  " and the increased total when the problem
+// increased, " ورُدّت إلى  " and the total when the surplus returned, " ورُدّت فصحّت من  " and the
+// corrected total when it returned beside a spouse; empty without any.
 std::string noticeText(const Division& division, Language language);
 
 // Writes the notice into the awl box and shows the labels that explain it.

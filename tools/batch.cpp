@@ -107,9 +107,9 @@ std::string batchLineAnswer(std::string_view line, const NumberFormat& format, S
     }
     CaseInput input = request.input;
     input.school = request.school.value_or(school);
-    return outcomeJson(
-        calculateFresh(input, NumberFormat{request.decimalSeparator.value_or(format.decimalSeparator),
-                                           request.language.value_or(format.language)}));
+    return outcomeJson(calculateFresh(
+        input, NumberFormat{request.decimalSeparator.value_or(format.decimalSeparator),
+                            request.language.value_or(format.language)}));
 }
 
 void runBatch(std::istream& in, std::ostream& out, const NumberFormat& format, School school) {

@@ -54,7 +54,18 @@ std::string inQuotes(std::string_view text) {
 }
 
 // The options of the command line.
-enum class Option { Estate, DecimalSeparator, Json, Batch, Count, Help, Pdf, School, Language, Why };
+enum class Option {
+    Estate,
+    DecimalSeparator,
+    Json,
+    Batch,
+    Count,
+    Help,
+    Pdf,
+    School,
+    Language,
+    Why
+};
 
 struct OptionRow {
     std::string_view name;
@@ -63,10 +74,10 @@ struct OptionRow {
 };
 
 constexpr OptionRow optionRows[] = {
-    {"estate", Option::Estate, true}, {"decimal-separator", Option::DecimalSeparator, true},
-    {"json", Option::Json, false},    {"batch", Option::Batch, false},
-    {"count", Option::Count, true},   {"help", Option::Help, false},
-    {"pdf", Option::Pdf, true},       {"school", Option::School, true},
+    {"estate", Option::Estate, true},     {"decimal-separator", Option::DecimalSeparator, true},
+    {"json", Option::Json, false},        {"batch", Option::Batch, false},
+    {"count", Option::Count, true},       {"help", Option::Help, false},
+    {"pdf", Option::Pdf, true},           {"school", Option::School, true},
     {"language", Option::Language, true}, {"why", Option::Why, false},
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,44 @@ inline std::string describe(const CaseInput& input) {
         }
     }
     return text;
+}
+
+// A random case of one to six classes under a random school: mostly an everyday estate, now and
+// then none at all or one of up to forty digits; counts mostly of one, sometimes of several.
+inline CaseInput randomCase(std::mt19937& rng) {
+    CaseInput input;
+    // Mostly an everyday estate; now and then none at all, or one of up to forty digits, whose
+    // fils no machine word holds.
+    switch (rng() % 8) {
+        case 0:
+            input.estate = "0";
+            break;
+        case 1:
+            input.estate = std::to_string(1 + rng() % 9);
+            for (std::uint32_t digits = rng() % 40; digits > 0; --digits) {
+                input.estate += static_cast<char>('0' + rng() % 10);
+            }
+            break;
+        default:
+            input.estate = std::to_string(1 + rng() % 100000);
+    }
+    input.school = static_cast<School>(rng() % schoolCount);
+    const int classes = 1 + static_cast<int>(rng() % 6);
+    for (int i = 0; i < classes; ++i) {
+        const auto kind = static_cast<HeirKind>(rng() % heirKindCount);
+        if ((kind == HeirKind::Husband && input.isPresent(HeirKind::Wife)) ||
+            (kind == HeirKind::Wife && input.isPresent(HeirKind::Husband))) {
+            continue;
+        }
+        input.present[kind] = true;
+        if (kind == HeirKind::Wife) {
+            input.count[kind] = std::to_string(1 + rng() % 4);
+        } else if (catalogueRow(kind).hasCountBox()) {
+            static constexpr const char* counts[] = {"1", "1", "2", "3", "10"};
+            input.count[kind] = counts[rng() % 5];
+        }
+    }
+    return input;
 }
 
 // A test name from a row's description: letters and digits kept, everything else an underscore.

@@ -18,42 +18,7 @@ namespace nasibar {
 namespace {
 
 using testing::describe;
-
-CaseInput randomCase(std::mt19937& rng) {
-    CaseInput input;
-    // Mostly an everyday estate; now and then none at all, or one of up to forty digits, whose
-    // fils no machine word holds.
-    switch (rng() % 8) {
-        case 0:
-            input.estate = "0";
-            break;
-        case 1:
-            input.estate = std::to_string(1 + rng() % 9);
-            for (std::uint32_t digits = rng() % 40; digits > 0; --digits) {
-                input.estate += static_cast<char>('0' + rng() % 10);
-            }
-            break;
-        default:
-            input.estate = std::to_string(1 + rng() % 100000);
-    }
-    input.school = static_cast<School>(rng() % schoolCount);
-    const int classes = 1 + static_cast<int>(rng() % 6);
-    for (int i = 0; i < classes; ++i) {
-        const auto kind = static_cast<HeirKind>(rng() % heirKindCount);
-        if ((kind == HeirKind::Husband && input.isPresent(HeirKind::Wife)) ||
-            (kind == HeirKind::Wife && input.isPresent(HeirKind::Husband))) {
-            continue;
-        }
-        input.present[kind] = true;
-        if (kind == HeirKind::Wife) {
-            input.count[kind] = std::to_string(1 + rng() % 4);
-        } else if (catalogueRow(kind).hasCountBox()) {
-            static constexpr const char* counts[] = {"1", "1", "2", "3", "10"};
-            input.count[kind] = counts[rng() % 5];
-        }
-    }
-    return input;
-}
+using testing::randomCase;
 
 TEST(RandomCases, PartsAddUpAndTheReportIsWhole) {
     std::mt19937 rng(20261222);

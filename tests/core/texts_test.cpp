@@ -1,7 +1,10 @@
 // The texts in every language: each catalogue translates every Arabic text once, with the same
 // values and numbers in it and the blanks at its ends where the Arabic has them (the pieces are
-// joined to one another), and in Latin letters only; and over many cases, no text of English or French carries an Arabic letter,
-// from the verdicts and the notices to the reasons, the working, the messages and the document.
+// joined to one another), and in Latin letters only; and over many cases, no text of English or
+// French carries an Arabic letter, from the verdicts and the notices to the reasons, the working,
+// the messages and the document.
+#include "report/texts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +18,6 @@
 #include "calculation/printed_case.h"
 #include "core/working.h"
 #include "report/reasons.h"
-#include "report/texts.h"
 #include "tests/core/core_test_support.h"
 
 namespace nasibar {
@@ -110,8 +112,7 @@ TEST(Texts, EveryCatalogueTranslatesTheSameTextsOnce) {
         std::set_difference(english.begin(), english.end(), seen.begin(), seen.end(),
                             std::back_inserter(missing));
         for (const auto& [arabic, place] : missing) {
-            ADD_FAILURE() << languageRow(language).code << " lacks \"" << arabic << "\" "
-                          << place;
+            ADD_FAILURE() << languageRow(language).code << " lacks \"" << arabic << "\" " << place;
         }
     }
 }
@@ -127,7 +128,7 @@ TEST(Texts, APatternTakesItsValuesWhereTheTranslationPutsThem) {
 
 // Every text that one case writes in `language`, each with where it comes from.
 std::vector<std::pair<std::string, std::string>> textsOfCase(const CaseInput& input,
-                                                            Language language) {
+                                                             Language language) {
     std::vector<std::pair<std::string, std::string>> texts;
     const NumberFormat format{".", language};
     const testing::Outcome outcome = testing::calculate(input, format);
@@ -197,14 +198,12 @@ CaseInput caseOf(std::initializer_list<std::pair<HeirKind, const char*>> heirs, 
 // under every school; then random cases of up to six classes; then every message.
 std::vector<CaseInput> walk() {
     std::vector<CaseInput> cases;
-    for (const School school :
-         {School::Hanafi, School::Maliki, School::Shafii, School::Hanbali}) {
+    for (const School school : {School::Hanafi, School::Maliki, School::Shafii, School::Hanbali}) {
         for (const char* count : {"1", "3"}) {
             for (const HeirKind a : allHeirKinds) {
                 cases.push_back(caseOf({{a, count}}, school));
                 for (const HeirKind b : allHeirKinds) {
-                    if (index(b) > index(a) &&
-                        !(a == HeirKind::Husband && b == HeirKind::Wife)) {
+                    if (index(b) > index(a) && !(a == HeirKind::Husband && b == HeirKind::Wife)) {
                         cases.push_back(caseOf({{a, count}, {b, count}}, school));
                     }
                 }
@@ -213,25 +212,7 @@ std::vector<CaseInput> walk() {
     }
     std::mt19937 rng(20261226);
     for (int i = 0; i < 6000; ++i) {
-        CaseInput input;
-        input.estate = std::to_string(1 + rng() % 100000);
-        input.school = static_cast<School>(rng() % schoolCount);
-        const int classes = 2 + static_cast<int>(rng() % 5);
-        for (int j = 0; j < classes; ++j) {
-            const auto kind = static_cast<HeirKind>(rng() % heirKindCount);
-            if ((kind == HeirKind::Husband && input.isPresent(HeirKind::Wife)) ||
-                (kind == HeirKind::Wife && input.isPresent(HeirKind::Husband))) {
-                continue;
-            }
-            input.present[kind] = true;
-            if (kind == HeirKind::Wife) {
-                input.count[kind] = std::to_string(1 + rng() % 4);
-            } else if (catalogueRow(kind).hasCountBox()) {
-                static constexpr const char* counts[] = {"1", "1", "2", "3"};
-                input.count[kind] = counts[rng() % 4];
-            }
-        }
-        cases.push_back(input);
+        cases.push_back(testing::randomCase(rng));
     }
     // The messages: nothing chosen, a count without its tick, an empty count, no estate, letters,
     // five wives, an estate too large.
@@ -264,9 +245,8 @@ TEST(Texts, NoArabicLetterInEnglishOrFrench) {
         for (const CaseInput& input : cases) {
             for (const auto& [where, text] : textsOfCase(input, language)) {
                 if (const auto at = arabicLetterAt(text)) {
-                    const std::size_t from = text.rfind('\n', *at) == std::string::npos
-                                                 ? 0
-                                                 : text.rfind('\n', *at) + 1;
+                    const std::size_t from =
+                        text.rfind('\n', *at) == std::string::npos ? 0 : text.rfind('\n', *at) + 1;
                     const std::size_t to = text.find('\n', *at);
                     leaks.emplace(where + ": " + text.substr(from, to - from), describe(input));
                 }

@@ -229,6 +229,23 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
   private:
+    // Runs the test function `function` of this program again at twice the scale, in a run of its
+    // own (QT_SCALE_FACTOR is read as the toolkit starts), writing the layout it finds into
+    // `layoutFile`; fails with its output when it fails.
+    void runAtDoubleScale(const char* function, const QString& layoutFile) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "2");
+        environment.insert(layoutFileVariable, layoutFile);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 output.constData());
+    }
+
     std::unique_ptr<MessageRecorder> messages_;
     std::unique_ptr<Program> program_;
 
@@ -741,17 +758,10 @@ class AccessibilityTest : public QObject {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString layoutFile = folder.filePath("layout.txt");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_SCALE_FACTOR", "2");
-        environment.insert(layoutFileVariable, layoutFile);
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(), {"captionsFit"});
-        QVERIFY(run.waitForFinished(60000));
-        const QByteArray output = run.readAll();
-        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-                 output.constData());
+        runAtDoubleScale("captionsFit", layoutFile);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QFile file(layoutFile);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList atDoubleScale = QString::fromUtf8(file.readAll()).split('\n');
@@ -795,17 +805,10 @@ class AccessibilityTest : public QObject {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString layoutFile = folder.filePath("layout.txt");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_SCALE_FACTOR", "2");
-        environment.insert(layoutFileVariable, layoutFile);
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(), {"captionsFitInEveryLanguage"});
-        QVERIFY(run.waitForFinished(60000));
-        const QByteArray output = run.readAll();
-        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-                 output.constData());
+        runAtDoubleScale("captionsFitInEveryLanguage", layoutFile);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         for (const Language language : {Language::English, Language::French}) {
             // The same steps at the normal scale, on a freshly started program.
             program_ = startedProgram();
